@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gui/core/errors.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QString>
+
+#include <initializer_list>
+#include <string>
+
+namespace vestrel {
+
+using Json = nlohmann::ordered_json;
+
+namespace detail {
+std::string keyPathText(std::initializer_list<const char*> keys);
+const Json& lookUp(const Json& items, std::initializer_list<const char*> keys,
+                   const QString& file);
+[[noreturn]] void wrongType(const QString& file, std::initializer_list<const char*> keys,
+                            const char* expected, const Json& found);
+} // namespace detail
+
+// A value of the settings or theme object, looked up by its key path
+// ({"font", "title_size"}). A missing key or a value of another JSON type is a
+// ConfigError naming the file and the key; nothing is replaced by a default.
+int configInt(const Json& items, std::initializer_list<const char*> keys, const QString& file);
+bool configBool(const Json& items, std::initializer_list<const char*> keys, const QString& file);
+QString configString(const Json& items, std::initializer_list<const char*> keys,
+                     const QString& file);
+// An array of exactly two integers, such as "startup_size".
+std::pair<int, int> configIntPair(const Json& items, std::initializer_list<const char*> keys,
+                                  const QString& file);
+
+} // namespace vestrel
