@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace vestrel::panel_state {
+
+// The seven panel values, in the order in which they are written and applied.
+enum Key { MicVolume, MicInt, Mic20db, Mic48V, SpeakerVolume, MuteStatus, DIMStatus, KeyCount };
+
+// The key as written to the file (lower case).
+const char* keyText(Key key);
+
+using Values = std::array<int, KeyCount>;
+using ReadValues = std::array<std::optional<int>, KeyCount>;
+
+// The whole file: "[DEFAULT]", one "key = value" line per key, then an empty line.
+QByteArray iniText(const Values& values);
+
+// What a read found: the values of the "DEFAULT" section, and one message for
+// every line or value it had to skip.
+struct ParseResult {
+    ReadValues values;
+    QStringList problems;
+};
+
+// Reads the text by the rules of the state file: sections in brackets, only
+// "DEFAULT" used, "=" or ":" separating key and value, keys without regard to
+// case, "#" and ";" comment lines, values as decimal integers.
+ParseResult parseIni(const QByteArray& text);
+
+// The per-user data folder that holds "config.ini", and the file itself.
+QString stateFolder();
+QString stateFilePath();
+
+// Replaces "config.ini" with the given values, creating the folder first. The
+// new file takes the old one's place only once it is written whole. Throws
+// Error naming the path when the folder or the file cannot be written.
+void writeStateFile(const Values& values);
+
+// The file's content, or nothing when it does not exist or cannot be opened.
+std::optional<QByteArray> readStateFile();
+
+} // namespace vestrel::panel_state

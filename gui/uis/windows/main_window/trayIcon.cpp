@@ -1,0 +1,83 @@
+#include "gui/uis/windows/main_window/trayIcon.h"
+
+#include "gui/core/output.h"
+#include "gui/core/paths.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace vestrel {
+
+TrayIcon::TrayIcon(QWidget* parent) : QWidget(parent) {
+    tray = new QSystemTrayIcon();
+    const QString iconPath = resource_path(QStringLiteral("icon.png"));
+    printLine(iconPath);
+    icon = QIcon();
+    icon.addPixmap(QPixmap(iconPath), QIcon::Normal, QIcon::Off);
+    tray->setIcon(icon);
+    // Without a system tray (no tray area, offscreen) Qt keeps the entry hidden.
+    tray->setVisible(true);
+
+    trayShow = [this] { show(); };
+    trayExit = [this] { defaultTrayExit(); };
+    traySetting = [] {};
+    exitApplication = [](int status) { QApplication::exit(status); };
+
+    auto* showAction = new QAction(QStringLiteral("&Show"), this);
+    connect(showAction, &QAction::triggered, this, [this] { run(trayShow); });
+    auto* quitAction = new QAction(QStringLiteral("&Quit"), this);
+    connect(quitAction, &QAction::triggered, this, [this] { run(trayExit); });
+    clickAction = new QAction(QStringLiteral("&Click"), this);
+    connect(clickAction, &QAction::triggered, this, [this] { run(trayShow); });
+
+    trayMenu = new QMenu(this);
+    trayMenu->addSeparator();
+    trayMenu->addAction(showAction);
+    trayMenu->addAction(quitAction);
+    tray->setContextMenu(trayMenu);
+    connect(tray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { click_action(reason); });
+}
+
+TrayIcon::~TrayIcon() { delete tray; }
+
+QString TrayIcon::resource_path(const QString& relative_path) {
+    const QString folder = paths::join(paths::applicationFolder(),
+                                       QStringLiteral("gui/uis/windows/main_window"));
+    return paths::normalise(paths::join(folder, relative_path));
+}
+
+void TrayIcon::click_action(QSystemTrayIcon::ActivationReason reason) {
+    printLine(QStringLiteral("点击！！"));
+    if (reason == QSystemTrayIcon::Trigger)
+        clickAction->trigger();
+}
+
+// The tray's actions are called by Qt's event dispatch: no error may cross it.
+void TrayIcon::run(const std::function<void()>& callback) {
+    try {
+        if (callback)
+            callback();
+    } catch (const std::exception& error) {
+        printErrorLine(QString::fromUtf8(error.what()));
+    }
+}
+
+void TrayIcon::defaultTrayExit() {
+    const auto answer = QMessageBox::question(this, QStringLiteral("Message"),
+                                              QStringLiteral("Are you sure to quit?"),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
+        delete tray;
+        tray = nullptr;
+        exitApplication(0);
+    } else {
+        show();
+    }
+}
+
+} // namespace vestrel
