@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "ControlZR4Endpoint0.h"
 #include "gui/core/json_settings.h"
 #include "gui/core/json_themes.h"
 #include "gui/core/output.h"
@@ -35,6 +36,7 @@ void loadComponents() {
     Themes::firstLoad();
     // The shared state module's values are initialised statically; the USB
     // context comes last.
+    ControlZR4Endpoint0::context();
 }
 
 } // namespace vestrel

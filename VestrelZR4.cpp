@@ -1,0 +1,37 @@
+// The program's entry point: load-time effects, the application object, the
+// display-scale choice, the main window and the event loop.
+#include "VestrelZR4.h"
+
+#include "gui/core/output.h"
+#include "startup.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <exception>
+
+int main(int argc, char** argv) {
+    using namespace vestrel;
+    try {
+        loadComponents();
+
+        QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);
+        // Qt 6 always scales for high DPI; the attribute is set for the record.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+        QT_WARNING_POP
+
+        QApplication app(argc, argv);
+        applyDisplayScale();
+        QApplication::setWindowIcon(QIcon(QStringLiteral("icon.ico")));
+        QApplication::setApplicationName(QStringLiteral("Vestrel Audio Mixer"));
+
+        MainWindow window;
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, &MainWindow::app_quit);
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        printErrorLine(QString::fromUtf8(error.what()));
+        return 1;
+    }
+}

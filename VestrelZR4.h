@@ -1,0 +1,117 @@
+#pragma once
+
+#include "ControlZR4Endpoint0.h"
+#include "gui/core/config_value.h"
+#include "gui/uis/windows/main_window/main_window_host.h"
+
+#include <QIcon>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QHBoxLayout;
+class QLabel;
+class QVBoxLayout;
+
+namespace vestrel {
+
+class PyGrips;
+class PyKnob;
+class PyPushButton;
+class TrayIcon;
+
+// The application's one window. It owns the widget tree, the tray icon, the
+// device and every panel control; the control panel's set-up fills in the
+// panel fields below.
+class MainWindow : public QMainWindow, public MainWindowHost {
+    Q_OBJECT
+public:
+    // Builds the tree, the tray icon and the panel, stores and restores the
+    // panel state and shows the window. Throws when any of it fails.
+    MainWindow();
+    ~MainWindow() override;
+
+    static qint64 convert_to_signed_16bit(qint64 value);
+
+    // Hides the window; the application keeps running with its tray icon.
+    void close() override;
+
+    void traySetting();
+    void trayShow();
+    void trayExit();
+
+    // `relative_path` in the application folder, normalised.
+    static QString resource_path(const QString& relative_path);
+
+    QMainWindow* mainWindow() override { return this; }
+
+    // Not called by the program; they would save and apply the mixer record.
+    void storePannelData();
+    void restorePannelData();
+
+    std::unique_ptr<TrayIcon> tray_icon;
+    QIcon icon;
+    Json settings;
+    Json pannelSettings;
+    bool hide_grips = false;
+    Json themes;
+
+    // How the tray's "&Quit" ends the application; tests replace it.
+    std::function<void(int)> exitApplication;
+
+    // Filled in by the control panel's set-up.
+    std::unique_ptr<ControlZR4Endpoint0> vestrelControlEndpoint0;
+    PyGrips* left_grip = nullptr;
+    PyGrips* right_grip = nullptr;
+    PyGrips* top_grip = nullptr;
+    PyGrips* bottom_grip = nullptr;
+    PyGrips* top_left_grip = nullptr;
+    PyGrips* top_right_grip = nullptr;
+    PyGrips* bottom_left_grip = nullptr;
+    PyGrips* bottom_right_grip = nullptr;
+    QHBoxLayout* baseLayout = nullptr;
+    QVBoxLayout* inputLayout = nullptr;
+    QLabel* inputLable = nullptr;
+    PyKnob* micKnob = nullptr;
+    QLabel* microphoneLabel = nullptr;
+    QVBoxLayout* micControlLayout = nullptr;
+    bool mic_int_status = false;
+    PyPushButton* mic_intr_button = nullptr;
+    PyPushButton* Button_20db = nullptr;
+    PyPushButton* Button_48V = nullptr;
+    QVBoxLayout* outputlayout = nullptr;
+    PyKnob* speaker_knob = nullptr;
+    QHBoxLayout* mute_DIM_layout = nullptr;
+    PyPushButton* mute_button = nullptr;
+    bool dimsStatus = false;
+    PyPushButton* DIM_button = nullptr;
+    // The speaker level DIM returns to; none until DIM or a restore sets it.
+    std::optional<int> oldhedphoneValue;
+
+    // The panel's handlers, bound to this window by the set-up.
+    std::function<void()> storeDataForMac;
+    std::function<void(int)> micVolchange;
+    std::function<void(bool)> mic_intr_switch;
+    std::function<void(bool)> set20db;
+    std::function<void(bool)> set48V;
+    std::function<void(int)> speakerVollumChangeed;
+    std::function<void(bool)> mutesend2Driver;
+    std::function<void(bool)> DIMSet;
+    std::function<void()> restoreDataForMac;
+
+public slots:
+    void btn_clicked();
+    void btn_released();
+    void app_quit();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void dispatchClicked();
+};
+
+} // namespace vestrel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "gui/core/config_value.h"
+#include "gui/widgets/button_description.h"
+
+#include <QString>
+
+#include <vector>
+
+class QObject;
+
+namespace vestrel {
+
+class MainWindow;
+
+// The control panel's operations. Each acts on the main window handed to it
+// and keeps what it builds there; the group itself holds no state.
+namespace SetupMainWindow {
+
+// Button descriptions for the left menu and the title bar. Nothing passes them
+// on, so neither menu gets buttons from them.
+const std::vector<ButtonDescription>& add_left_menus();
+const Json& add_title_bar_menus();
+
+// The navigation button whose press the title bar, the left menu or the left
+// column is relaying right now, or null outside such a relay.
+QObject* setup_btns(MainWindow& window);
+
+// Builds the panel onto the main window: window set-up, the device, the panel
+// page with its controls and handlers, and a first restore of the stored state.
+// Nothing is caught: a failure ends start-up.
+void setup_gui(MainWindow& window);
+
+// Writes the panel state to "config.ini", then prints "store data for mac".
+void storeDataForMac(MainWindow& window);
+// Applies the stored panel state through the controls, then prints
+// "restore data for mac".
+void restoreDataForMac(MainWindow& window);
+
+// Places seven of the eight resize grips for the window's size (custom title
+// bar only).
+void resize_grips(MainWindow& window);
+
+// The microphone gain readout for a knob value: half the value, then "db".
+QString gainText(int value);
+
+} // namespace SetupMainWindow
+
+} // namespace vestrel
