@@ -102,6 +102,26 @@ void UI_MainWindow::build(MainWindowHost& host) {
     }
     central_widget_layout->addWidget(window);
 
+    // The left menu is built but placed nowhere.
+    const int m = settingInt(settings, {"left_menu_content_margins"});
+    const int n = settingInt(settings, {"lef_menu_size", "minimum"});
+    const int w = n + 2 * m;
+    left_menu_frame_owner_ = std::make_unique<QFrame>();
+    left_menu_frame = static_cast<QFrame*>(left_menu_frame_owner_.get());
+    left_menu_frame->setMaximumSize(w, 17280);
+    left_menu_frame->setMinimumSize(w, 0);
+    left_menu_layout = new QHBoxLayout(left_menu_frame);
+    left_menu_layout->setContentsMargins(m, m, m, m);
+
+    const int leftMinimum = settingInt(settings, {"left_column_size", "minimum"});
+    left_column_frame = new QFrame();
+    unplaced_.append(left_column_frame);
+    left_column_frame->setMaximumWidth(leftMinimum);
+    left_column_frame->setMinimumWidth(leftMinimum);
+    left_column_frame->setStyleSheet(QStringLiteral("background: ") + color("bg_two"));
+    left_column_layout = new QVBoxLayout(left_column_frame);
+    left_column_layout->setContentsMargins(0, 0, 0, 0);
+
     right_app_frame = new QFrame();
     unplaced_.append(right_app_frame);
     right_app_layout = new QVBoxLayout(right_app_frame);
@@ -192,6 +212,7 @@ void UI_MainWindow::build(MainWindowHost& host) {
     right_app_layout->addWidget(content_area_frame);
     right_app_layout->addWidget(credits_frame);
 
+    window->layout_->addWidget(left_column_frame);
     window->layout_->addWidget(right_app_frame);
 
     parent->setCentralWidget(central_widget);
