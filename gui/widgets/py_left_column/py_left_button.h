@@ -1,0 +1,87 @@
+#pragma once
+
+#include "gui/widgets/common/tooltip.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+
+class QPainter;
+
+namespace vestrel {
+
+struct PyLeftButtonOptions {
+    QWidget* app_parent = nullptr;
+    QString tooltip_text;
+    QString btn_id;
+    int width = 30;
+    int height = 30;
+    int radius = 8;
+    QString bg_color = "#343b48";
+    QString bg_color_hover = "#3c4454";
+    QString bg_color_pressed = "#2c313c";
+    QString icon_color = "#c3ccdf";
+    QString icon_color_hover = "#dce1ec";
+    QString icon_color_pressed = "#edf0f5";
+    // Accepted for symmetry with the other buttons; the active icon takes context_color.
+    QString icon_color_active = "#f5f6f9";
+    QString icon_path = "no_icon.svg";
+    QString dark_one = "#1b1e23";
+    QString context_color = "#568af2";
+    QString text_foreground = "#8a95aa";
+    bool is_active = false;
+};
+
+// Where the left-column button puts its tooltip label: right edges 5 px apart,
+// top_margin below the button's top. p is the button's origin in the
+// coordinates of its reference widget.
+QPoint leftButtonTooltipPos(QPoint p, int labelWidth, int buttonWidth, int topMargin);
+
+// A small fixed-size hand-painted icon button whose tooltip label hangs below
+// its right edge. A left press emits clicked, a left release released.
+class PyLeftButton : public QPushButton {
+    Q_OBJECT
+public:
+    using Options = PyLeftButtonOptions;
+
+    // parent is the widget in whose coordinates the tooltip is placed, not the
+    // Qt parent. Without parent or app_parent the tooltip is never shown.
+    explicit PyLeftButton(QWidget* parent, const Options& options = Options());
+
+    void set_active(bool is_active);
+    bool is_active() const { return _is_active; }
+    void set_icon(const QString& icon_path);
+    void change_style(QEvent::Type event);
+    void move_tooltip();
+    void icon_paint(QPainter& qp, const QString& image, const QRect& rect);
+
+    ToolTip* tooltip() const { return _tooltip; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString _bg_color;
+    QString _bg_color_hover;
+    QString _bg_color_pressed;
+    QString _icon_color;
+    QString _icon_color_hover;
+    QString _icon_color_pressed;
+    QString _context_color;
+    int _top_margin;
+    bool _is_active;
+    QString _set_bg_color;
+    QString _set_icon_path;
+    QString _set_icon_color;
+    int _set_border_radius;
+    QPointer<QWidget> _parent;
+    QPointer<QWidget> _app_parent;
+    QPointer<ToolTip> _tooltip;
+};
+
+} // namespace vestrel
