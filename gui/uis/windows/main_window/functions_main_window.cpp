@@ -1,6 +1,10 @@
 #include "gui/uis/windows/main_window/functions_main_window.h"
 
+#include "gui/uis/columns/ui_left_column.h"
 #include "gui/uis/windows/main_window/main_window_host.h"
+#include "gui/widgets/py_left_column/py_icon.h"
+#include "gui/widgets/py_left_column/py_left_column.h"
+#include "gui/widgets/py_left_menu/py_left_menu.h"
 
 #include <QEasingCurve>
 #include <QFrame>
@@ -27,6 +31,13 @@ void set_page(MainWindowHost& window, QWidget* page) {
     window.ui.load_pages->pages->setCurrentWidget(page);
 }
 
+void set_left_column_menu(MainWindowHost& window, QWidget* menu, const QString& title,
+                          const QString& icon_path) {
+    window.ui.left_column->menus->menus->setCurrentWidget(menu);
+    window.ui.left_column->title_label->setText(title);
+    window.ui.left_column->icon->set_icon(icon_path);
+}
+
 bool left_column_is_visible(MainWindowHost& window) {
     return window.ui.left_column_frame->width() != 0;
 }
@@ -41,6 +52,10 @@ void set_right_column_menu(MainWindowHost& window, QWidget* menu) {
 
 QPushButton* get_title_bar_btn(MainWindowHost& window, const QString& object_name) {
     return window.ui.title_bar_frame->findChild<QPushButton*>(object_name);
+}
+
+QPushButton* get_left_menu_btn(MainWindowHost& window, const QString& object_name) {
+    return window.ui.left_menu->findChild<QPushButton*>(object_name);
 }
 
 void toggle_left_column(MainWindowHost& window) {
