@@ -174,33 +174,12 @@ void PyTitleBar::add_menus(const Json& parameters) {
 
 void PyTitleBar::set_title(const QString& title) { title_label->setText(title); }
 
-namespace {
-// Keeps the relayed button visible to receivers while the signal is delivered.
-class RelayScope {
-public:
-    RelayScope(QPushButton*& slot, QPushButton* button) : slot_(slot), saved_(slot) {
-        slot_ = button;
-    }
-    ~RelayScope() { slot_ = saved_; }
-    RelayScope(const RelayScope&) = delete;
-    RelayScope& operator=(const RelayScope&) = delete;
-
-private:
-    QPushButton*& slot_;
-    QPushButton* saved_;
-};
-} // namespace
-
 void PyTitleBar::btn_clicked() {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    RelayScope scope(_relayed, button);
-    emit clicked(button);
+    emit clicked(qobject_cast<QPushButton*>(sender()));
 }
 
 void PyTitleBar::btn_released() {
-    auto* button = qobject_cast<QPushButton*>(sender());
-    RelayScope scope(_relayed, button);
-    emit released(button);
+    emit released(qobject_cast<QPushButton*>(sender()));
 }
 
 void PyTitleBar::maximize_restore(QEvent*) {

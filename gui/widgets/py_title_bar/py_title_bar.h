@@ -68,9 +68,9 @@ public:
     // Drags the window by the pointer's travel since dragPos.
     void moveWindow(QMouseEvent* event);
 
-    // The menu button whose signal is being relayed, inside a direct connection
-    // to clicked/released; null at any other time.
-    QPushButton* relayed_button() const { return _relayed; }
+    // The menu button whose signal the bar is relaying: valid inside a receiver
+    // directly connected to clicked or released, null elsewhere.
+    using QObject::sender;
 
     QVBoxLayout* title_bar_layout = nullptr;
     QFrame* bg = nullptr;
@@ -116,7 +116,6 @@ private:
     int _title_size;
     QString _text_foreground;
     bool _is_custom_title_bar;
-    QPushButton* _relayed = nullptr;
 };
 
 } // namespace vestrel

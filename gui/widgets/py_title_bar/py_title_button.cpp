@@ -1,50 +1,12 @@
 #include "gui/widgets/py_title_bar/py_title_button.h"
 
-#include "gui/core/style_template.h"
+#include "gui/widgets/common/icon_tint.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
 namespace vestrel {
-
-namespace py_title_bar {
-
-const QString ToolTip::style_tooltip = QStringLiteral(" \n"
-                                                      "    QLabel {{\t\t\n"
-                                                      "        background-color: {_dark_one};\t\n"
-                                                      "        color: {_text_foreground};\n"
-                                                      "        padding-left: 10px;\n"
-                                                      "        padding-right: 10px;\n"
-                                                      "        border-radius: 17px;\n"
-                                                      "        border: 0px solid transparent;\n"
-                                                      "        border-right: 3px solid {_context_color};\n"
-                                                      "        font: 800 9pt \"Segoe UI\";\n"
-                                                      "    }}\n"
-                                                      "    ");
-
-ToolTip::ToolTip(QWidget* parent, const QString& tooltip, const QString& dark_one,
-                 const QString& context_color, const QString& text_foreground)
-    : QLabel(nullptr) {
-    const QString style = fillStyleTemplate(style_tooltip, {{"_dark_one", dark_one},
-                                                            {"_context_color", context_color},
-                                                            {"_text_foreground", text_foreground}});
-    setObjectName(QStringLiteral("label_tooltip"));
-    setStyleSheet(style);
-    setMinimumHeight(34);
-    setParent(parent);
-    setText(tooltip);
-    adjustSize();
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(30);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
-    shadow->setColor(QColor(0, 0, 0, 80));
-    setGraphicsEffect(shadow);
-}
-
-} // namespace py_title_bar
 
 PyTitleButton::PyTitleButton(QWidget* parent, const Options& o) : QPushButton(nullptr) {
     setFixedSize(o.width, o.height);
@@ -67,8 +29,8 @@ PyTitleButton::PyTitleButton(QWidget* parent, const Options& o) : QPushButton(nu
     _parent = parent;
     _app_parent = o.app_parent;
     _tooltip_text = o.tooltip_text;
-    _tooltip = new py_title_bar::ToolTip(o.app_parent, o.tooltip_text, o.dark_one, o.context_color,
-                           o.text_foreground);
+    _tooltip = new ToolTip(o.app_parent, o.tooltip_text, o.dark_one, o.context_color,
+                           o.text_foreground, ToolTip::Accent::Right);
     _tooltip->hide();
 }
 
@@ -105,14 +67,12 @@ void PyTitleButton::change_style(QEvent::Type event) {
 }
 
 void PyTitleButton::icon_paint(QPainter& qp, const QString& image, const QRect& rect) {
-    QPixmap icon(image);
+    const QPixmap icon =
+        tintedPixmap(image, QColor(_is_active ? _icon_color_active : _set_icon_color));
     if (icon.isNull())
         return;
-    QPainter painter(&icon);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(icon.rect(), QColor(_is_active ? _icon_color_active : _set_icon_color));
+    // Halves toward zero, so an icon larger than the button is still centred.
     qp.drawPixmap((rect.width() - icon.width()) / 2, (rect.height() - icon.height()) / 2, icon);
-    painter.end();
 }
 
 void PyTitleButton::set_icon(const QString& icon_path) {

@@ -1,26 +1,11 @@
 #pragma once
 
+#include "gui/widgets/common/tooltip.h"
+
 #include <QEvent>
-#include <QLabel>
 #include <QPushButton>
 
-class QGraphicsDropShadowEffect;
-
 namespace vestrel {
-
-namespace py_title_bar {
-// The title button's tooltip label. Built hidden; nothing in the program shows it.
-class ToolTip : public QLabel {
-    Q_OBJECT
-public:
-    static const QString style_tooltip;
-
-    ToolTip(QWidget* parent, const QString& tooltip, const QString& dark_one,
-            const QString& context_color, const QString& text_foreground);
-
-    QGraphicsDropShadowEffect* shadow;
-};
-} // namespace py_title_bar
 
 struct PyTitleButtonOptions {
     QWidget* app_parent = nullptr;
@@ -79,7 +64,7 @@ public:
     QWidget* _parent;
     QWidget* _app_parent;
     QString _tooltip_text;
-    py_title_bar::ToolTip* _tooltip;
+    ToolTip* _tooltip;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -6,6 +6,8 @@
 #include "gui/core/style_template.h"
 #include "gui/uis/windows/main_window/main_window_host.h"
 #include "gui/widgets/py_credits_bar/py_credits.h"
+#include "gui/widgets/py_left_column/py_left_column.h"
+#include "gui/widgets/py_left_menu/py_left_menu.h"
 #include "gui/widgets/py_title_bar/py_title_bar.h"
 #include "gui/widgets/py_title_bar/py_title_button.h"
 #include "gui/widgets/py_window/py_window.h"
@@ -102,6 +104,52 @@ void UI_MainWindow::build(MainWindowHost& host) {
     }
     central_widget_layout->addWidget(window);
 
+    // The left menu is built but placed nowhere.
+    const int m = settingInt(settings, {"left_menu_content_margins"});
+    const int n = settingInt(settings, {"lef_menu_size", "minimum"});
+    const int w = n + 2 * m;
+    left_menu_frame_owner_ = std::make_unique<QFrame>();
+    left_menu_frame = static_cast<QFrame*>(left_menu_frame_owner_.get());
+    left_menu_frame->setMaximumSize(w, 17280);
+    left_menu_frame->setMinimumSize(w, 0);
+    left_menu_layout = new QHBoxLayout(left_menu_frame);
+    left_menu_layout->setContentsMargins(m, m, m, m);
+    PyLeftMenu::Options menu;
+    menu.parent = left_menu_frame;
+    menu.app_parent = central_widget;
+    menu.dark_one = color("dark_one");
+    menu.dark_three = color("dark_three");
+    menu.dark_four = color("dark_four");
+    menu.bg_one = color("bg_one");
+    menu.icon_color = color("icon_color");
+    menu.icon_color_hover = color("icon_hover");
+    menu.icon_color_pressed = color("icon_pressed");
+    menu.icon_color_active = color("icon_active");
+    menu.context_color = color("context_color");
+    menu.text_foreground = color("text_foreground");
+    menu.text_active = color("text_active");
+    left_menu_owner_ = std::make_unique<PyLeftMenu>(menu);
+    left_menu = static_cast<PyLeftMenu*>(left_menu_owner_.get());
+
+    const int leftMinimum = settingInt(settings, {"left_column_size", "minimum"});
+    left_column_frame = new QFrame();
+    unplaced_.append(left_column_frame);
+    left_column_frame->setMaximumWidth(leftMinimum);
+    left_column_frame->setMinimumWidth(leftMinimum);
+    left_column_frame->setStyleSheet(QStringLiteral("background: ") + color("bg_two"));
+    left_column_layout = new QVBoxLayout(left_column_frame);
+    left_column_layout->setContentsMargins(0, 0, 0, 0);
+    const QString settingsIcon = Functions::set_svg_icon(QStringLiteral("icon_settings.svg"));
+    const QString closeIcon = Functions::set_svg_icon(QStringLiteral("icon_close.svg"));
+    left_column = new PyLeftColumn(
+        parent, central_widget, QStringLiteral("Settings Left Frame"),
+        settingInt(settings, {"font", "title_size"}), color("text_foreground"),
+        color("dark_one"), color("bg_three"), color("bg_three"), color("bg_two"), color("bg_one"),
+        settingsIcon, color("icon_color"), color("icon_hover"), color("icon_pressed"),
+        color("context_color"), closeIcon);
+    unplaced_.append(left_column);
+    left_column_layout->addWidget(left_column);
+
     right_app_frame = new QFrame();
     unplaced_.append(right_app_frame);
     right_app_layout = new QVBoxLayout(right_app_frame);
@@ -192,6 +240,7 @@ void UI_MainWindow::build(MainWindowHost& host) {
     right_app_layout->addWidget(content_area_frame);
     right_app_layout->addWidget(credits_frame);
 
+    window->layout_->addWidget(left_column_frame);
     window->layout_->addWidget(right_app_frame);
 
     parent->setCentralWidget(central_widget);
