@@ -1,6 +1,6 @@
 // The program's entry point: load-time effects, the application object, the
 // display-scale choice, the main window and the event loop.
-#include "VestrelZR4.h"
+#include "main_window.h"
 
 #include "gui/core/output.h"
 #include "startup.h"

@@ -1,4 +1,4 @@
-#include "VestrelZR4.h"
+#include "main_window.h"
 
 #include "gui/core/event_guard.h"
 #include "gui/core/functions.h"

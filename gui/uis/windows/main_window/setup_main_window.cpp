@@ -1,6 +1,6 @@
 #include "gui/uis/windows/main_window/setup_main_window.h"
 
-#include "VestrelZR4.h"
+#include "main_window.h"
 #include "gui/core/json_settings.h"
 #include "gui/core/json_themes.h"
 #include "gui/core/output.h"
@@ -323,7 +323,7 @@ const Json& add_title_bar_menus() {
 }
 
 QObject* setup_btns(MainWindow& window) {
-    if (QObject* button = window.ui.title_bar ? window.ui.title_bar->relayed_button() : nullptr)
+    if (QObject* button = window.ui.title_bar ? window.ui.title_bar->sender() : nullptr)
         return button;
     if (QObject* button = window.ui.left_menu ? window.ui.left_menu->sender() : nullptr)
         return button;
