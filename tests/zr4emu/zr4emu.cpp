@@ -218,6 +218,9 @@ struct Device::State {
 
     // Decides what the device does with one request; fills in request.data for IN.
     void answer(Request& request, const Bytes& outData) {
+        const bool in = request.requestType() & 0x80;
+        if (!in)
+            request.data = outData;
         if (gone) {
             request.outcome = Request::Outcome::Gone;
             return;
@@ -229,7 +232,6 @@ struct Device::State {
                 return;
             }
         }
-        const bool in = request.requestType() & 0x80;
         const int entity = request.index() >> 8;
         std::optional<Bytes> reply;
         if (in) {
@@ -251,7 +253,6 @@ struct Device::State {
             request.data = *reply;
             return;
         }
-        request.data = outData;
         const bool known = request.setup[0] == 0x21 && request.setup[1] == 1 &&
                            setCur(entity, request.value(), outData);
         if (!known)
@@ -426,22 +427,24 @@ Device::Device(Bus& bus, DeviceOptions options)
                  std::to_string(options_.address);
     devnode_ = "/dev/bus/usb/" + busnum + "/" + devnum;
     const int minor = (options_.bus - 1) * 128 + options_.address - 1;
+    std::string hex;
+    for (std::uint8_t b : descriptors(options_))
+        hex += hexField(b, 2);
+    // Sysfs attributes end in a newline, as the kernel writes them.
+    auto attribute = [](const std::string& name, const std::string& value) {
+        return "A: " + name + "=" + value + "\\n\n";
+    };
     const std::string description =
-        "P: " + sysfsPath_.substr(4) + "\n" + "N: bus/usb/" + busnum + "/" + devnum + "\n" +
-        "E: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n" + "E: DEVNAME=" + devnode_ + "\n" +
-        "E: BUSNUM=" + busnum + "\nE: DEVNUM=" + devnum + "\n" +
-        "A: busnum=" + busText + "\nA: devnum=" + std::to_string(options_.address) + "\n" +
-        "A: speed=480\n" + "A: bConfigurationValue=" + std::to_string(options_.configurationValue) +
-        "\n" + "A: bNumConfigurations=1\n" + "A: idVendor=" + hexField(options_.vendorId, 4) +
-        "\n" + "A: idProduct=" + hexField(options_.productId, 4) + "\n" +
-        "A: dev=189:" + std::to_string(minor) + "\n" + "H: descriptors=" +
-        [&] {
-            std::string hex;
-            for (std::uint8_t b : descriptors(options_))
-                hex += hexField(b, 2);
-            return hex;
-        }() +
-        "\n";
+        "P: " + sysfsPath_.substr(4) + "\n" + "N: " + devnode_.substr(5) + "\n" +
+        "E: SUBSYSTEM=usb\n" + "E: DEVTYPE=usb_device\n" + "E: DEVNAME=" + devnode_ + "\n" +
+        "E: BUSNUM=" + busnum + "\n" + "E: DEVNUM=" + devnum + "\n" +
+        attribute("busnum", busText) + attribute("devnum", std::to_string(options_.address)) +
+        attribute("speed", "480") +
+        attribute("bConfigurationValue", std::to_string(options_.configurationValue)) +
+        attribute("bNumConfigurations", "1") +
+        attribute("idVendor", hexField(options_.vendorId, 4)) +
+        attribute("idProduct", hexField(options_.productId, 4)) +
+        attribute("dev", "189:" + std::to_string(minor)) + "H: descriptors=" + hex + "\n";
 
     GError* error = nullptr;
     if (!umockdev_testbed_add_from_string(testbed, description.c_str(), &error)) {
@@ -461,8 +464,6 @@ Device::Device(Bus& bus, DeviceOptions options)
     }
     handler_ = handler;
     plugged_ = true;
-    // A libusb context made earlier learns of the device from this event.
-    umockdev_testbed_uevent(testbed, sysfsPath_.c_str(), "add");
 }
 
 Device::~Device() {
