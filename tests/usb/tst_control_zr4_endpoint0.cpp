@@ -9,6 +9,8 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include <linux/usbdevice_fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -251,6 +253,13 @@ private slots:
         if (options.serial)
             present << 3;
         QCOMPARE(asked, present);
+
+        // Only control transfers on the default pipe: no interface claimed, no
+        // kernel driver detached, no configuration set.
+        const QList<unsigned long> transfers = {USBDEVFS_GET_CAPABILITIES, USBDEVFS_SUBMITURB,
+                                                USBDEVFS_REAPURB, USBDEVFS_REAPURBNDELAY};
+        for (unsigned long request : zr4.device.ioctls())
+            QVERIFY2(transfers.contains(request), qPrintable(QString::number(request, 16)));
     }
 
     void construction_failures_data() {

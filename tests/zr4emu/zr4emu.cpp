@@ -151,6 +151,16 @@ struct Device::State {
     std::map<std::pair<int, int>, std::uint8_t> mutes;    // (entity, channel)
     std::map<std::pair<int, int>, std::uint16_t> volumes; // (entity, channel)
     std::map<UMockdevIoctlClient*, std::deque<Urb>> urbs; // submitted, per open file
+    std::vector<unsigned long> ioctls;                     // every request code, in order
+
+    void forget(UMockdevIoctlClient* client) {
+        auto it = urbs.find(client);
+        if (it == urbs.end())
+            return;
+        for (Urb& urb : it->second)
+            g_object_unref(urb.data);
+        urbs.erase(it);
+    }
 
     // The answer of the device's control state to a GET CUR; nullopt: STALL.
     std::optional<Bytes> getCur(int entity, int value) const {
@@ -375,7 +385,9 @@ gboolean handleIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer u
     auto& state = **static_cast<std::shared_ptr<Device::State>*>(userData);
     std::lock_guard<std::mutex> lock(state.mutex);
     UMockdevIoctlData* arg = umockdev_ioctl_client_get_arg(client);
-    switch (umockdev_ioctl_client_get_request(client)) {
+    const unsigned long request = umockdev_ioctl_client_get_request(client);
+    state.ioctls.push_back(request);
+    switch (request) {
     case USBDEVFS_GET_CAPABILITIES: {
         GError* error = nullptr;
         UMockdevIoctlData* caps = umockdev_ioctl_data_resolve(arg, 0, sizeof(std::uint32_t), &error);
@@ -403,6 +415,13 @@ gboolean handleIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer u
     default:
         return FALSE; // umockdev's default (claiming and releasing succeed)
     }
+}
+
+// A closed file's urbs go with it: a later client may get the same address.
+void clientVanished(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer userData) {
+    auto& state = **static_cast<std::shared_ptr<Device::State>*>(userData);
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.forget(client);
 }
 
 void releaseState(gpointer userData, GClosure*) {
@@ -455,6 +474,8 @@ Device::Device(Bus& bus, DeviceOptions options)
     auto* handler = umockdev_ioctl_base_new();
     g_signal_connect_data(handler, "handle-ioctl", G_CALLBACK(handleIoctl),
                           new std::shared_ptr<State>(state_), releaseState, GConnectFlags(0));
+    g_signal_connect_data(handler, "client-vanished", G_CALLBACK(clientVanished),
+                          new std::shared_ptr<State>(state_), releaseState, GConnectFlags(0));
     if (!umockdev_testbed_attach_ioctl(testbed, devnode_.c_str(), handler, &error)) {
         std::string message = std::string("zr4emu: cannot attach the device: ") + error->message;
         g_error_free(error);
@@ -487,6 +508,11 @@ std::vector<Request> Device::classRequests() const {
         if (r.isClassRequest())
             out.push_back(r);
     return out;
+}
+
+std::vector<unsigned long> Device::ioctls() const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->ioctls;
 }
 
 void Device::clearLog() {

@@ -92,6 +92,8 @@ public:
     std::vector<Request> requests() const;
     // Only the class requests: the program's own, without libusb's string reads.
     std::vector<Request> classRequests() const;
+    // The request codes of every ioctl on the device node (USBDEVFS_...), in order.
+    std::vector<unsigned long> ioctls() const;
     void clearLog();
 
     // Later matching requests fail in this way (the newest rule that matches wins).
