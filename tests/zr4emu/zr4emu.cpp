@@ -328,7 +328,7 @@ struct Device::State {
             break;
         case Request::Outcome::Answered: {
             std::size_t n = in ? std::min(request.data.size(), room) : outData.size();
-            if (in)
+            if (in && n > 0)
                 std::memcpy(bytes + 8, request.data.data(), n);
             urb->status = 0;
             urb->actual_length = int(n);
