@@ -83,7 +83,9 @@ Opening open() {
     return o;
 }
 
-emu::Bytes bytes(const QByteArray& data) { return emu::Bytes(data.begin(), data.end()); }
+emu::Bytes bytes(const QByteArray& data) {
+    return emu::Bytes(data.begin(), data.end());
+}
 
 QStringList formatted(const std::vector<emu::Request>& requests) {
     QStringList out;
@@ -91,7 +93,6 @@ QStringList formatted(const std::vector<emu::Request>& requests) {
         out << QString::fromStdString(emu::formatRequest(r));
     return out;
 }
-
 
 // The operations of the device control by name, so that one table covers them all.
 using SetOperation = std::function<int(ControlZR4Endpoint0&, int channel, int value)>;
@@ -138,7 +139,14 @@ void runOperation(ControlZR4Endpoint0& control, const QString& name, int channel
         QFAIL(qPrintable("unknown operation " + name));
 }
 
-enum class Scenario { NoDevice, OtherProduct, OtherVendor, FirmwareStalled, OpenRefused, StringStalled };
+enum class Scenario {
+    NoDevice,
+    OtherProduct,
+    OtherVendor,
+    FirmwareStalled,
+    OpenRefused,
+    StringStalled
+};
 
 } // namespace
 
@@ -187,16 +195,22 @@ private slots:
         elsewhere.manufacturer = "Maker";
         QTest::newRow("bus 3, device 117, configuration 2")
             << elsewhere
-            << QStringList{"Device found: Bus 003 Device 117: ID 1209:0001", "Configuration: 2",
-                           "Manufacturer: Maker", "Product: ZR4", "Serial: ZR4-000123",
+            << QStringList{"Device found: Bus 003 Device 117: ID 1209:0001",
+                           "Configuration: 2",
+                           "Manufacturer: Maker",
+                           "Product: ZR4",
+                           "Serial: ZR4-000123",
                            "Firmware Version: 01 04 02 00 20 26 12 14 00 00"};
 
         emu::DeviceOptions noSerial;
         noSerial.serial.reset();
         QTest::newRow("serial index 0")
             << noSerial
-            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001", "Configuration: 1",
-                           "Manufacturer: Vestrel", "Product: ZR4", "Serial: (none)",
+            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001",
+                           "Configuration: 1",
+                           "Manufacturer: Vestrel",
+                           "Product: ZR4",
+                           "Serial: (none)",
                            "Firmware Version: 01 04 02 00 20 26 12 14 00 00"};
 
         emu::DeviceOptions noStrings;
@@ -205,24 +219,33 @@ private slots:
         noStrings.serial.reset();
         QTest::newRow("no strings at all")
             << noStrings
-            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001", "Configuration: 1",
-                           "Manufacturer: (none)", "Product: (none)", "Serial: (none)",
+            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001",
+                           "Configuration: 1",
+                           "Manufacturer: (none)",
+                           "Product: (none)",
+                           "Serial: (none)",
                            "Firmware Version: 01 04 02 00 20 26 12 14 00 00"};
 
         emu::DeviceOptions shortFirmware;
         shortFirmware.firmware = {0xAA, 0x0B, 0x01};
         QTest::newRow("3-byte firmware reply")
             << shortFirmware
-            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001", "Configuration: 1",
-                           "Manufacturer: Vestrel", "Product: ZR4", "Serial: ZR4-000123",
+            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001",
+                           "Configuration: 1",
+                           "Manufacturer: Vestrel",
+                           "Product: ZR4",
+                           "Serial: ZR4-000123",
                            "Firmware Version: aa 0b 01"};
 
         emu::DeviceOptions noFirmware;
         noFirmware.firmware = {};
         QTest::newRow("empty firmware reply")
             << noFirmware
-            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001", "Configuration: 1",
-                           "Manufacturer: Vestrel", "Product: ZR4", "Serial: ZR4-000123",
+            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001",
+                           "Configuration: 1",
+                           "Manufacturer: Vestrel",
+                           "Product: ZR4",
+                           "Serial: ZR4-000123",
                            "Firmware Version: (none)"};
     }
 
@@ -351,9 +374,9 @@ private slots:
         QCOMPARE(reply, (std::vector<std::uint8_t>{0x11, 0x22, 0x33}));
         QCOMPARE(zr4.control().vestrel_control_write(0x0101, 90, {0x00}), 1);
 
-        QCOMPARE(formatted(zr4.device.requests()),
-                 (QStringList{"A1 01 01 02 00 07 04 00 | 11 22 33",
-                              "21 01 01 01 00 5A 01 00 | 00"}));
+        QCOMPARE(
+            formatted(zr4.device.requests()),
+            (QStringList{"A1 01 01 02 00 07 04 00 | 11 22 33", "21 01 01 01 00 5A 01 00 | 00"}));
     }
 
     void setOperations_data() {
@@ -417,29 +440,27 @@ private slots:
         QTest::addColumn<QString>("setup");
         QTest::addColumn<int>("value");
 
-        QTest::newRow("mic volume 64 00")
-            << "read_mic_volume" << 1 << QByteArray("\x64\x00", 2) << "A1 01 01 02 00 07 04 00"
-            << 100;
-        QTest::newRow("mic volume FF FF")
-            << "read_mic_volume" << 1 << QByteArray("\xFF\xFF", 2) << "A1 01 01 02 00 07 04 00"
-            << 65535;
+        QTest::newRow("mic volume 64 00") << "read_mic_volume" << 1 << QByteArray("\x64\x00", 2)
+                                          << "A1 01 01 02 00 07 04 00" << 100;
+        QTest::newRow("mic volume FF FF") << "read_mic_volume" << 1 << QByteArray("\xFF\xFF", 2)
+                                          << "A1 01 01 02 00 07 04 00" << 65535;
         QTest::newRow("speaker volume 14 00 00 00")
             << "read_headphone_volume" << 0 << QByteArray("\x14\x00\x00\x00", 4)
             << "A1 01 00 02 00 03 04 00" << 20;
-        QTest::newRow("48 V channel 1 of 02") << "read_48V" << 1 << QByteArray("\x02", 1)
-                                              << "A1 01 01 00 00 5B 04 00" << 0;
-        QTest::newRow("48 V channel 2 of 02") << "read_48V" << 2 << QByteArray("\x02", 1)
-                                              << "A1 01 02 00 00 5B 04 00" << 1;
+        QTest::newRow("48 V channel 1 of 02")
+            << "read_48V" << 1 << QByteArray("\x02", 1) << "A1 01 01 00 00 5B 04 00" << 0;
+        QTest::newRow("48 V channel 2 of 02")
+            << "read_48V" << 2 << QByteArray("\x02", 1) << "A1 01 02 00 00 5B 04 00" << 1;
         QTest::newRow("20 dB channel 8 of 80")
             << "read_mic_20_db" << 8 << QByteArray("\x80", 1) << "A1 01 08 00 00 5A 04 00" << 1;
         QTest::newRow("mic switch channel 1 of FE")
             << "read_mic_int_switch" << 1 << QByteArray("\xFE", 1) << "A1 01 01 00 00 64 04 00"
             << 0;
-        QTest::newRow("mic mute 01") << "read_mic_mute" << 1 << QByteArray("\x01", 1)
-                                     << "A1 01 01 01 00 07 04 00" << 1;
+        QTest::newRow("mic mute 01")
+            << "read_mic_mute" << 1 << QByteArray("\x01", 1) << "A1 01 01 01 00 07 04 00" << 1;
         QTest::newRow("speaker mute 05: the byte as it is")
-            << "read_headphone_mute" << 0 << QByteArray("\x05\x00", 2)
-            << "A1 01 00 01 00 03 04 00" << 5;
+            << "read_headphone_mute" << 0 << QByteArray("\x05\x00", 2) << "A1 01 00 01 00 03 04 00"
+            << 5;
     }
 
     void readOperations() {
@@ -491,14 +512,13 @@ private slots:
         QTest::addColumn<int>("usbCode");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("volume from one byte")
-            << "read_mic_volume" << QByteArray("\x64", 1) << 0
-            << "read_mic_volume: the reply has 1 byte, 2 needed";
+        QTest::newRow("volume from one byte") << "read_mic_volume" << QByteArray("\x64", 1) << 0
+                                              << "read_mic_volume: the reply has 1 byte, 2 needed";
         QTest::newRow("volume from nothing") << "read_headphone_volume" << QByteArray("") << 0
                                              << "read_headphone_volume: the reply has 0 bytes, "
                                                 "2 needed";
-        QTest::newRow("flag from nothing") << "read_48V" << QByteArray("") << 0
-                                           << "read_48V: the reply has 0 bytes, 1 needed";
+        QTest::newRow("flag from nothing")
+            << "read_48V" << QByteArray("") << 0 << "read_48V: the reply has 0 bytes, 1 needed";
         QTest::newRow("mute from nothing") << "read_mic_mute" << QByteArray("") << 0
                                            << "read_mic_mute: the reply has 0 bytes, 1 needed";
         QTest::newRow("stalled read")

@@ -32,13 +32,12 @@ private slots:
             << "Device found: Bus 001 Device 002: ID 1209:0001" << QString();
         QTest::newRow("status 0") << QStringList{bin("zr4probe"), "-1", "0"} << 0
                                   << (opened + QStringList{"21 01 01 02 00 07 02 00 | FF FF"})
-                                  << "Device found: Bus 001 Device 002: ID 1209:0001"
-                                  << QString();
+                                  << "Device found: Bus 001 Device 002: ID 1209:0001" << QString();
         QTest::newRow("a program that does not exist")
             << QStringList{bin("no-such-program")} << 127 << QStringList() << QString()
             << "zr4emu-run: cannot start " + bin("no-such-program");
-        QTest::newRow("no program given") << QStringList() << 2 << QStringList() << QString()
-                                          << "usage:";
+        QTest::newRow("no program given")
+            << QStringList() << 2 << QStringList() << QString() << "usage:";
     }
 
     void runsProgramAgainstEmulatedZr4() {

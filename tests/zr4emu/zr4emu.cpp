@@ -39,7 +39,9 @@ constexpr int kSelectorVolume = 2;
 bool isFlagEntity(int entity) {
     return entity == kMic20dB || entity == kPhantom48V || entity == kMicIntSwitch;
 }
-bool isFeatureUnit(int entity) { return entity == kOutFeatureUnit || entity == kInFeatureUnit; }
+bool isFeatureUnit(int entity) {
+    return entity == kOutFeatureUnit || entity == kInFeatureUnit;
+}
 
 bool matches(const Match& m, const Request& r) {
     return (!m.requestType || *m.requestType == r.setup[0]) &&
@@ -69,8 +71,9 @@ Bytes descriptors(const DeviceOptions& o) {
     d.push_back(o.product ? kStringIndexProduct : 0);
     d.push_back(o.serial ? kStringIndexSerial : 0);
     d.push_back(1); // bNumConfigurations
-    const Bytes config = {9, 0x02, 18, 0, 1, std::uint8_t(o.configurationValue), 0, 0x80, 50,
-                          9, 0x04, 0,  0, 0, 0x01, 0x01, 0x20, 0};
+    const Bytes config = {9, 0x02, 18,   0,    1,    std::uint8_t(o.configurationValue),
+                          0, 0x80, 50,   9,    0x04, 0,
+                          0, 0,    0x01, 0x01, 0x20, 0};
     d.insert(d.end(), config.begin(), config.end());
     return d;
 }
@@ -147,11 +150,11 @@ struct Device::State {
     std::vector<std::pair<Match, Fault>> faults;
     std::vector<std::pair<Match, Bytes>> replies;
     bool gone = false;
-    std::map<int, std::uint8_t> flags;                   // entity -> one bit per channel
+    std::map<int, std::uint8_t> flags;                    // entity -> one bit per channel
     std::map<std::pair<int, int>, std::uint8_t> mutes;    // (entity, channel)
     std::map<std::pair<int, int>, std::uint16_t> volumes; // (entity, channel)
     std::map<UMockdevIoctlClient*, std::deque<Urb>> urbs; // submitted, per open file
-    std::vector<unsigned long> ioctls;                     // every request code, in order
+    std::vector<unsigned long> ioctls;                    // every request code, in order
 
     void forget(UMockdevIoctlClient* client) {
         auto it = urbs.find(client);
@@ -279,7 +282,8 @@ struct Device::State {
 
     void submit(UMockdevIoctlClient* client, UMockdevIoctlData* arg) {
         GError* error = nullptr;
-        UMockdevIoctlData* urbData = umockdev_ioctl_data_resolve(arg, 0, sizeof(usbdevfs_urb), &error);
+        UMockdevIoctlData* urbData =
+            umockdev_ioctl_data_resolve(arg, 0, sizeof(usbdevfs_urb), &error);
         if (!urbData) {
             g_clear_error(&error);
             umockdev_ioctl_client_complete(client, -1, EFAULT);
@@ -346,7 +350,8 @@ struct Device::State {
             if (it->finished) {
                 // The reap's argument points at the client's urb pointer.
                 GError* error = nullptr;
-                UMockdevIoctlData* slot = umockdev_ioctl_data_resolve(arg, 0, sizeof(void*), &error);
+                UMockdevIoctlData* slot =
+                    umockdev_ioctl_data_resolve(arg, 0, sizeof(void*), &error);
                 if (!slot) {
                     g_clear_error(&error);
                     umockdev_ioctl_client_complete(client, -1, EFAULT);
@@ -390,13 +395,15 @@ gboolean handleIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer u
     switch (request) {
     case USBDEVFS_GET_CAPABILITIES: {
         GError* error = nullptr;
-        UMockdevIoctlData* caps = umockdev_ioctl_data_resolve(arg, 0, sizeof(std::uint32_t), &error);
+        UMockdevIoctlData* caps =
+            umockdev_ioctl_data_resolve(arg, 0, sizeof(std::uint32_t), &error);
         if (!caps) {
             g_clear_error(&error);
             umockdev_ioctl_client_complete(client, -1, EFAULT);
             return TRUE;
         }
-        const std::uint32_t value = USBDEVFS_CAP_BULK_CONTINUATION | USBDEVFS_CAP_NO_PACKET_SIZE_LIM;
+        const std::uint32_t value =
+            USBDEVFS_CAP_BULK_CONTINUATION | USBDEVFS_CAP_NO_PACKET_SIZE_LIM;
         std::memcpy(caps->data, &value, sizeof value);
         g_object_unref(caps);
         umockdev_ioctl_client_complete(client, 0, 0);
@@ -431,8 +438,7 @@ void releaseState(gpointer userData, GClosure*) {
 } // namespace
 
 Device::Device(Bus& bus, DeviceOptions options)
-    : bus_(bus), options_(std::move(options)),
-      state_(std::make_shared<State>(options_)) {
+    : bus_(bus), options_(std::move(options)), state_(std::make_shared<State>(options_)) {
     if (options_.bus < 1 || options_.bus > 255 || options_.address < 1 || options_.address > 127)
         throw std::invalid_argument("zr4emu: bus 1..255 and address 1..127");
     auto* testbed = static_cast<UMockdevTestbed*>(bus_.testbed_);
@@ -456,9 +462,8 @@ Device::Device(Bus& bus, DeviceOptions options)
     const std::string description =
         "P: " + sysfsPath_.substr(4) + "\n" + "N: " + devnode_.substr(5) + "\n" +
         "E: SUBSYSTEM=usb\n" + "E: DEVTYPE=usb_device\n" + "E: DEVNAME=" + devnode_ + "\n" +
-        "E: BUSNUM=" + busnum + "\n" + "E: DEVNUM=" + devnum + "\n" +
-        attribute("busnum", busText) + attribute("devnum", std::to_string(options_.address)) +
-        attribute("speed", "480") +
+        "E: BUSNUM=" + busnum + "\n" + "E: DEVNUM=" + devnum + "\n" + attribute("busnum", busText) +
+        attribute("devnum", std::to_string(options_.address)) + attribute("speed", "480") +
         attribute("bConfigurationValue", std::to_string(options_.configurationValue)) +
         attribute("bNumConfigurations", "1") +
         attribute("idVendor", hexField(options_.vendorId, 4)) +
@@ -559,7 +564,9 @@ Bytes Device::current(int entity, int value) const {
 
 Bus::Bus() : testbed_(umockdev_testbed_new()) {}
 
-Bus::~Bus() { g_object_unref(static_cast<UMockdevTestbed*>(testbed_)); }
+Bus::~Bus() {
+    g_object_unref(static_cast<UMockdevTestbed*>(testbed_));
+}
 
 std::string Bus::rootDir() const {
     gchar* dir = umockdev_testbed_get_root_dir(static_cast<UMockdevTestbed*>(testbed_));

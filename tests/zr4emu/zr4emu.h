@@ -48,10 +48,10 @@ std::string formatRequest(const Request& request);
 struct DeviceOptions {
     DeviceOptions();
 
-    std::uint16_t vendorId;      // the build's VESTREL_VENDOR_ID
+    std::uint16_t vendorId; // the build's VESTREL_VENDOR_ID
     std::uint16_t productId = 1;
-    int bus = 1;                 // 1..255
-    int address = 2;             // 1..127
+    int bus = 1;     // 1..255
+    int address = 2; // 1..127
     int configurationValue = 1;
     // An absent string has index 0 in the device descriptor.
     std::optional<std::string> manufacturer = std::string("Vestrel");
