@@ -30,7 +30,9 @@ UsbError usbError(int code, const std::string& context) {
     return UsbError(code, libusb_error_name(code), context);
 }
 
-std::string hex16(int value) { return QString::asprintf("0x%04x", value).toStdString(); }
+std::string hex16(int value) {
+    return QString::asprintf("0x%04x", value).toStdString();
+}
 
 void requireRange(const char* operation, const char* what, int value, int low, int high) {
     if (value < low || value > high)

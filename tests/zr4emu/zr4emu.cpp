@@ -39,7 +39,9 @@ constexpr int kSelectorVolume = 2;
 bool isFlagEntity(int entity) {
     return entity == kMic20dB || entity == kPhantom48V || entity == kMicIntSwitch;
 }
-bool isFeatureUnit(int entity) { return entity == kOutFeatureUnit || entity == kInFeatureUnit; }
+bool isFeatureUnit(int entity) {
+    return entity == kOutFeatureUnit || entity == kInFeatureUnit;
+}
 
 bool matches(const Match& m, const Request& r) {
     return (!m.requestType || *m.requestType == r.setup[0]) &&
@@ -69,8 +71,9 @@ Bytes descriptors(const DeviceOptions& o) {
     d.push_back(o.product ? kStringIndexProduct : 0);
     d.push_back(o.serial ? kStringIndexSerial : 0);
     d.push_back(1); // bNumConfigurations
-    const Bytes config = {9, 0x02, 18, 0, 1, std::uint8_t(o.configurationValue), 0, 0x80, 50,
-                          9, 0x04, 0,  0, 0, 0x01, 0x01, 0x20, 0};
+    const Bytes config = {9, 0x02, 18,   0,    1,    std::uint8_t(o.configurationValue),
+                          0, 0x80, 50,   9,    0x04, 0,
+                          0, 0,    0x01, 0x01, 0x20, 0};
     d.insert(d.end(), config.begin(), config.end());
     return d;
 }
@@ -147,10 +150,20 @@ struct Device::State {
     std::vector<std::pair<Match, Fault>> faults;
     std::vector<std::pair<Match, Bytes>> replies;
     bool gone = false;
-    std::map<int, std::uint8_t> flags;                   // entity -> one bit per channel
+    std::map<int, std::uint8_t> flags;                    // entity -> one bit per channel
     std::map<std::pair<int, int>, std::uint8_t> mutes;    // (entity, channel)
     std::map<std::pair<int, int>, std::uint16_t> volumes; // (entity, channel)
     std::map<UMockdevIoctlClient*, std::deque<Urb>> urbs; // submitted, per open file
+    std::vector<unsigned long> ioctls;                    // every request code, in order
+
+    void forget(UMockdevIoctlClient* client) {
+        auto it = urbs.find(client);
+        if (it == urbs.end())
+            return;
+        for (Urb& urb : it->second)
+            g_object_unref(urb.data);
+        urbs.erase(it);
+    }
 
     // The answer of the device's control state to a GET CUR; nullopt: STALL.
     std::optional<Bytes> getCur(int entity, int value) const {
@@ -218,6 +231,9 @@ struct Device::State {
 
     // Decides what the device does with one request; fills in request.data for IN.
     void answer(Request& request, const Bytes& outData) {
+        const bool in = request.requestType() & 0x80;
+        if (!in)
+            request.data = outData;
         if (gone) {
             request.outcome = Request::Outcome::Gone;
             return;
@@ -229,7 +245,6 @@ struct Device::State {
                 return;
             }
         }
-        const bool in = request.requestType() & 0x80;
         const int entity = request.index() >> 8;
         std::optional<Bytes> reply;
         if (in) {
@@ -251,7 +266,6 @@ struct Device::State {
             request.data = *reply;
             return;
         }
-        request.data = outData;
         const bool known = request.setup[0] == 0x21 && request.setup[1] == 1 &&
                            setCur(entity, request.value(), outData);
         if (!known)
@@ -268,7 +282,8 @@ struct Device::State {
 
     void submit(UMockdevIoctlClient* client, UMockdevIoctlData* arg) {
         GError* error = nullptr;
-        UMockdevIoctlData* urbData = umockdev_ioctl_data_resolve(arg, 0, sizeof(usbdevfs_urb), &error);
+        UMockdevIoctlData* urbData =
+            umockdev_ioctl_data_resolve(arg, 0, sizeof(usbdevfs_urb), &error);
         if (!urbData) {
             g_clear_error(&error);
             umockdev_ioctl_client_complete(client, -1, EFAULT);
@@ -317,7 +332,7 @@ struct Device::State {
             break;
         case Request::Outcome::Answered: {
             std::size_t n = in ? std::min(request.data.size(), room) : outData.size();
-            if (in)
+            if (in && n > 0)
                 std::memcpy(bytes + 8, request.data.data(), n);
             urb->status = 0;
             urb->actual_length = int(n);
@@ -335,7 +350,8 @@ struct Device::State {
             if (it->finished) {
                 // The reap's argument points at the client's urb pointer.
                 GError* error = nullptr;
-                UMockdevIoctlData* slot = umockdev_ioctl_data_resolve(arg, 0, sizeof(void*), &error);
+                UMockdevIoctlData* slot =
+                    umockdev_ioctl_data_resolve(arg, 0, sizeof(void*), &error);
                 if (!slot) {
                     g_clear_error(&error);
                     umockdev_ioctl_client_complete(client, -1, EFAULT);
@@ -374,16 +390,20 @@ gboolean handleIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer u
     auto& state = **static_cast<std::shared_ptr<Device::State>*>(userData);
     std::lock_guard<std::mutex> lock(state.mutex);
     UMockdevIoctlData* arg = umockdev_ioctl_client_get_arg(client);
-    switch (umockdev_ioctl_client_get_request(client)) {
+    const unsigned long request = umockdev_ioctl_client_get_request(client);
+    state.ioctls.push_back(request);
+    switch (request) {
     case USBDEVFS_GET_CAPABILITIES: {
         GError* error = nullptr;
-        UMockdevIoctlData* caps = umockdev_ioctl_data_resolve(arg, 0, sizeof(std::uint32_t), &error);
+        UMockdevIoctlData* caps =
+            umockdev_ioctl_data_resolve(arg, 0, sizeof(std::uint32_t), &error);
         if (!caps) {
             g_clear_error(&error);
             umockdev_ioctl_client_complete(client, -1, EFAULT);
             return TRUE;
         }
-        const std::uint32_t value = USBDEVFS_CAP_BULK_CONTINUATION | USBDEVFS_CAP_NO_PACKET_SIZE_LIM;
+        const std::uint32_t value =
+            USBDEVFS_CAP_BULK_CONTINUATION | USBDEVFS_CAP_NO_PACKET_SIZE_LIM;
         std::memcpy(caps->data, &value, sizeof value);
         g_object_unref(caps);
         umockdev_ioctl_client_complete(client, 0, 0);
@@ -404,6 +424,13 @@ gboolean handleIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer u
     }
 }
 
+// A closed file's urbs go with it: a later client may get the same address.
+void clientVanished(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer userData) {
+    auto& state = **static_cast<std::shared_ptr<Device::State>*>(userData);
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.forget(client);
+}
+
 void releaseState(gpointer userData, GClosure*) {
     delete static_cast<std::shared_ptr<Device::State>*>(userData);
 }
@@ -411,8 +438,7 @@ void releaseState(gpointer userData, GClosure*) {
 } // namespace
 
 Device::Device(Bus& bus, DeviceOptions options)
-    : bus_(bus), options_(std::move(options)),
-      state_(std::make_shared<State>(options_)) {
+    : bus_(bus), options_(std::move(options)), state_(std::make_shared<State>(options_)) {
     if (options_.bus < 1 || options_.bus > 255 || options_.address < 1 || options_.address > 127)
         throw std::invalid_argument("zr4emu: bus 1..255 and address 1..127");
     auto* testbed = static_cast<UMockdevTestbed*>(bus_.testbed_);
@@ -426,22 +452,23 @@ Device::Device(Bus& bus, DeviceOptions options)
                  std::to_string(options_.address);
     devnode_ = "/dev/bus/usb/" + busnum + "/" + devnum;
     const int minor = (options_.bus - 1) * 128 + options_.address - 1;
+    std::string hex;
+    for (std::uint8_t b : descriptors(options_))
+        hex += hexField(b, 2);
+    // Sysfs attributes end in a newline, as the kernel writes them.
+    auto attribute = [](const std::string& name, const std::string& value) {
+        return "A: " + name + "=" + value + "\\n\n";
+    };
     const std::string description =
-        "P: " + sysfsPath_.substr(4) + "\n" + "N: bus/usb/" + busnum + "/" + devnum + "\n" +
-        "E: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\n" + "E: DEVNAME=" + devnode_ + "\n" +
-        "E: BUSNUM=" + busnum + "\nE: DEVNUM=" + devnum + "\n" +
-        "A: busnum=" + busText + "\nA: devnum=" + std::to_string(options_.address) + "\n" +
-        "A: speed=480\n" + "A: bConfigurationValue=" + std::to_string(options_.configurationValue) +
-        "\n" + "A: bNumConfigurations=1\n" + "A: idVendor=" + hexField(options_.vendorId, 4) +
-        "\n" + "A: idProduct=" + hexField(options_.productId, 4) + "\n" +
-        "A: dev=189:" + std::to_string(minor) + "\n" + "H: descriptors=" +
-        [&] {
-            std::string hex;
-            for (std::uint8_t b : descriptors(options_))
-                hex += hexField(b, 2);
-            return hex;
-        }() +
-        "\n";
+        "P: " + sysfsPath_.substr(4) + "\n" + "N: " + devnode_.substr(5) + "\n" +
+        "E: SUBSYSTEM=usb\n" + "E: DEVTYPE=usb_device\n" + "E: DEVNAME=" + devnode_ + "\n" +
+        "E: BUSNUM=" + busnum + "\n" + "E: DEVNUM=" + devnum + "\n" + attribute("busnum", busText) +
+        attribute("devnum", std::to_string(options_.address)) + attribute("speed", "480") +
+        attribute("bConfigurationValue", std::to_string(options_.configurationValue)) +
+        attribute("bNumConfigurations", "1") +
+        attribute("idVendor", hexField(options_.vendorId, 4)) +
+        attribute("idProduct", hexField(options_.productId, 4)) +
+        attribute("dev", "189:" + std::to_string(minor)) + "H: descriptors=" + hex + "\n";
 
     GError* error = nullptr;
     if (!umockdev_testbed_add_from_string(testbed, description.c_str(), &error)) {
@@ -452,6 +479,8 @@ Device::Device(Bus& bus, DeviceOptions options)
     auto* handler = umockdev_ioctl_base_new();
     g_signal_connect_data(handler, "handle-ioctl", G_CALLBACK(handleIoctl),
                           new std::shared_ptr<State>(state_), releaseState, GConnectFlags(0));
+    g_signal_connect_data(handler, "client-vanished", G_CALLBACK(clientVanished),
+                          new std::shared_ptr<State>(state_), releaseState, GConnectFlags(0));
     if (!umockdev_testbed_attach_ioctl(testbed, devnode_.c_str(), handler, &error)) {
         std::string message = std::string("zr4emu: cannot attach the device: ") + error->message;
         g_error_free(error);
@@ -461,8 +490,6 @@ Device::Device(Bus& bus, DeviceOptions options)
     }
     handler_ = handler;
     plugged_ = true;
-    // A libusb context made earlier learns of the device from this event.
-    umockdev_testbed_uevent(testbed, sysfsPath_.c_str(), "add");
 }
 
 Device::~Device() {
@@ -486,6 +513,11 @@ std::vector<Request> Device::classRequests() const {
         if (r.isClassRequest())
             out.push_back(r);
     return out;
+}
+
+std::vector<unsigned long> Device::ioctls() const {
+    std::lock_guard<std::mutex> lock(state_->mutex);
+    return state_->ioctls;
 }
 
 void Device::clearLog() {
@@ -532,7 +564,9 @@ Bytes Device::current(int entity, int value) const {
 
 Bus::Bus() : testbed_(umockdev_testbed_new()) {}
 
-Bus::~Bus() { g_object_unref(static_cast<UMockdevTestbed*>(testbed_)); }
+Bus::~Bus() {
+    g_object_unref(static_cast<UMockdevTestbed*>(testbed_));
+}
 
 std::string Bus::rootDir() const {
     gchar* dir = umockdev_testbed_get_root_dir(static_cast<UMockdevTestbed*>(testbed_));

@@ -48,10 +48,10 @@ std::string formatRequest(const Request& request);
 struct DeviceOptions {
     DeviceOptions();
 
-    std::uint16_t vendorId;      // the build's VESTREL_VENDOR_ID
+    std::uint16_t vendorId; // the build's VESTREL_VENDOR_ID
     std::uint16_t productId = 1;
-    int bus = 1;                 // 1..255
-    int address = 2;             // 1..127
+    int bus = 1;     // 1..255
+    int address = 2; // 1..127
     int configurationValue = 1;
     // An absent string has index 0 in the device descriptor.
     std::optional<std::string> manufacturer = std::string("Vestrel");
@@ -92,6 +92,8 @@ public:
     std::vector<Request> requests() const;
     // Only the class requests: the program's own, without libusb's string reads.
     std::vector<Request> classRequests() const;
+    // The request codes of every ioctl on the device node (USBDEVFS_...), in order.
+    std::vector<unsigned long> ioctls() const;
     void clearLog();
 
     // Later matching requests fail in this way (the newest rule that matches wins).
