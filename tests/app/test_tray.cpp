@@ -1,6 +1,6 @@
 #include "gui/uis/windows/main_window/trayIcon.h"
 
-#include "output_capture.h"
+#include "fixtures/captured_stream.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +12,15 @@
 using namespace vestrel;
 
 namespace {
+// The lines written, less Qt Test's own warning lines.
+QStringList ownLines(const QString& text) {
+    QStringList out;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
+        if (!line.startsWith("QWARN") && !line.startsWith("   Loc:"))
+            out << line;
+    return out;
+}
+
 QAction* menuAction(TrayIcon& tray, const QString& text) {
     for (QAction* action : tray.trayMenu->actions())
         if (action->text() == text)
@@ -37,13 +46,14 @@ class TrayTest : public QObject {
     Q_OBJECT
 private slots:
     void constructionPrintsIconPathAndBuildsMenu() {
-        OutputCapture out;
+        QStringList lines;
+        auto out = std::make_unique<CapturedStream>(stdout);
         TrayIcon tray;
-        const auto lines = out.lines();
-        out.restore();
+        lines = ownLines(out->text());
+        out.reset();
         QCOMPARE(lines.size(), 1);
-        QCOMPARE(QString::fromUtf8(lines[0]), TrayIcon::resource_path("icon.png"));
-        QVERIFY(QString::fromUtf8(lines[0]).endsWith("/gui/uis/windows/main_window/icon.png"));
+        QCOMPARE(lines[0], TrayIcon::resource_path("icon.png"));
+        QVERIFY(lines[0].endsWith("/gui/uis/windows/main_window/icon.png"));
         QVERIFY(!tray.icon.isNull()); // the data tree beside the test holds icon.png
 
         const auto actions = tray.trayMenu->actions();
@@ -89,11 +99,11 @@ private slots:
         TrayIcon tray;
         int shown = 0;
         tray.trayShow = [&] { ++shown; }; // installed after construction
-        OutputCapture out;
+        auto out = std::make_unique<CapturedStream>(stdout);
         emit tray.tray->activated(QSystemTrayIcon::ActivationReason(reason));
-        const auto printed = out.lines();
-        out.restore();
-        QCOMPARE(printed, QList<QByteArray>{"点击！！"});
+        const QStringList printed = ownLines(out->text());
+        out.reset();
+        QCOMPARE(printed, QStringList{"点击！！"});
         QCOMPARE(shown, shows);
         QVERIFY(!tray.isVisible());
     }
@@ -115,11 +125,11 @@ private slots:
     void callbackErrorIsReportedNotThrown() {
         TrayIcon tray;
         tray.trayShow = [] { throw std::runtime_error("no window"); };
-        OutputCapture err(STDERR_FILENO);
+        auto err = std::make_unique<CapturedStream>(stderr);
         menuAction(tray, "&Show")->trigger();
-        const QByteArray printed = err.text();
-        err.restore();
-        QCOMPARE(printed, QByteArray("no window\n"));
+        const QStringList printed = ownLines(err->text());
+        err.reset();
+        QCOMPARE(printed, QStringList{"no window"});
     }
 
     void defaultShowShowsTheTrayWidget() {
