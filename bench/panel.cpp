@@ -1,0 +1,144 @@
+// In-process costs on the emulated ZR4 (run under umockdev-wrapper): one knob
+// step of the real panel against one bare control transfer, and paint times.
+#include "zr4emu.h" // before Qt
+
+#include "gui/core/json_settings.h"
+#include "gui/core/json_themes.h"
+#include "gui/uis/windows/main_window/panel_state_file.h"
+#include "gui/widgets/py_knob/py_knob.h"
+#include "gui/widgets/py_meter/py_meter.h"
+#include "gui/widgets/py_window/py_window.h"
+#include "main_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGraphicsEffect>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+
+using namespace vestrel;
+
+namespace {
+
+// Mean milliseconds per call over `count` calls, after a few warm-up calls.
+double perCall(int count, const std::function<void(int)>& call) {
+    for (int i = 0; i < 5; ++i)
+        call(i);
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i)
+        call(i);
+    return timer.nsecsElapsed() / 1e6 / count;
+}
+
+long rssKb() {
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+double paintMs(QWidget* widget, int count) {
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    return perCall(count, [&](int) {
+        image.fill(Qt::transparent);
+        widget->render(&image);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!zr4emu::Bus::inMockEnvironment()) {
+        std::fprintf(stderr, "bench_panel: run it under umockdev-wrapper (bench/run.sh does)\n");
+        return 2;
+    }
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    zr4emu::Bus bus;
+    zr4emu::Device device(bus);
+
+    // The program's own lines would drown the figures.
+    std::fflush(stdout);
+    const int results = dup(STDOUT_FILENO);
+    const int devnull = open("/dev/null", O_WRONLY);
+    dup2(devnull, STDOUT_FILENO);
+    FILE* report = fdopen(results, "w");
+
+    QApplication app(argc, argv);
+    Settings::firstLoad();
+    Themes::firstLoad();
+    const long rssApp = rssKb();
+    MainWindow window;
+    const long rssBuilt = rssKb();
+    QApplication::processEvents();
+    const long rssShown = rssKb();
+
+    const int steps = 300;
+    const double knobStep =
+        perCall(steps, [&](int i) { window.micKnob->set_value(i % 2 ? 40 : 41); });
+    const double transfer =
+        perCall(steps, [&](int i) { window.vestrelControlEndpoint0->set_mic_volume(1, i % 101); });
+    const panel_state::Values values{40, 0, 0, 0, -80, 0, 0};
+    const double store = perCall(steps, [&](int) { panel_state::writeStateFile(values); });
+    // The same bytes replaced by rename without the flush to disk.
+    const QString plain = home.filePath("plain.ini");
+    const double storeNoSync = perCall(steps, [&](int) {
+        QFile file(plain + ".tmp");
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(panel_state::iniText(values));
+        file.close();
+        std::rename(QFile::encodeName(plain + ".tmp"), QFile::encodeName(plain));
+    });
+    // What a user's knob step costs on screen: the knob repainted in the shown window.
+    const double stepRepaint = perCall(100, [&](int i) {
+        window.speaker_knob->set_value(i % 2 ? -40 : -41);
+        window.speaker_knob->repaint();
+    });
+
+    const double knobPaint = paintMs(window.speaker_knob, 500);
+    PyMeter meter;
+    meter.resize(40, 200);
+    meter.set_value(-120, -240);
+    const double meterPaint = paintMs(&meter, 500);
+    const double windowPaint = paintMs(&window, 100);
+    window.ui.window->graphicsEffect()->setEnabled(false);
+    const double windowPaintNoShadow = paintMs(&window, 100);
+    const double stepRepaintNoShadow = perCall(100, [&](int i) {
+        window.speaker_knob->set_value(i % 2 ? -40 : -41);
+        window.speaker_knob->repaint();
+    });
+    window.ui.window->graphicsEffect()->setEnabled(true);
+
+    std::fprintf(report,
+                 "knob step (set_value -> request -> config.ini)  %6.3f ms   bare transfer %6.3f "
+                 "ms   ratio %.2fx (target <= 1.2x)\n",
+                 knobStep, transfer, knobStep / transfer);
+    std::fprintf(report, "  of which the state file write (QSaveFile)     %6.3f ms\n", store);
+    std::fprintf(report, "  the same write + rename without fsync         %6.3f ms\n", storeNoSync);
+    std::fprintf(report, "speaker knob step with its repaint on screen    %6.3f ms\n", stepRepaint);
+    std::fprintf(report, "  the same with the frame's shadow off          %6.3f ms\n",
+                 stepRepaintNoShadow);
+    std::fprintf(report, "paint: speaker knob 150x150                      %6.3f ms\n", knobPaint);
+    std::fprintf(report, "paint: level meter 40x200                        %6.3f ms\n", meterPaint);
+    std::fprintf(report,
+                 "paint: whole window %dx%d                      %6.3f ms (target < 4 ms)\n",
+                 window.width(), window.height(), windowPaint);
+    std::fprintf(report, "  the same with the frame's shadow off          %6.3f ms\n",
+                 windowPaintNoShadow);
+    std::fprintf(report,
+                 "resident memory: application %ld kB, window built %ld kB, first paint %ld kB\n",
+                 rssApp, rssBuilt, rssShown);
+    std::fflush(report);
+    return 0;
+}

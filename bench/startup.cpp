@@ -1,0 +1,121 @@
+// Start-up time (process start to the last line before the window is shown)
+// and peak memory of the real program against the emulated ZR4, beside the
+// same figures for an empty Qt Widgets window that makes the same transfers,
+// both started through the launcher.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double startupMs = 0;
+    long peakKb = 0;
+};
+
+QString binary(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
+
+// The launcher's child: the program itself.
+qint64 childOf(qint64 parent) {
+    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs)) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (!numeric)
+            continue;
+        QFile stat("/proc/" + entry + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        // pid (comm) state ppid ...
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == parent)
+            return pid;
+    }
+    return -1;
+}
+
+long peakKb(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+Sample runOnce(const QString& program, const QByteArray& marker, int markerCount) {
+    QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_DATA_HOME", home.path() + "/share");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(QCoreApplication::applicationDirPath());
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+
+    QElapsedTimer timer;
+    timer.start();
+    process.start(binary("zr4emu-run"), {home.filePath("device.log"), binary(program)});
+    QByteArray out;
+    Sample sample;
+    while (timer.elapsed() < 30000) {
+        process.waitForReadyRead(5);
+        out += process.readAllStandardOutput();
+        if (out.count("\n" + marker + "\n") + (out.startsWith(marker + "\n") ? 1 : 0) >=
+            markerCount) {
+            sample.startupMs = timer.nsecsElapsed() / 1e6;
+            break;
+        }
+        if (process.state() == QProcess::NotRunning)
+            break;
+    }
+    // Let the event loop paint the window, then read the peak so far.
+    QThread::msleep(300);
+    sample.peakKb = peakKb(childOf(process.processId()));
+    ::kill(pid_t(process.processId()), SIGTERM);
+    process.waitForFinished(10000);
+    return sample;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
+    std::vector<double> programMs, floorMs, programKb, floorKb;
+    runOnce("VestrelZR4", "restore data for mac", 2); // warm the caches
+    runOnce("bench_empty_window", "ready to show", 1);
+    for (int i = 0; i < runs; ++i) {
+        const Sample p = runOnce("VestrelZR4", "restore data for mac", 2);
+        const Sample f = runOnce("bench_empty_window", "ready to show", 1);
+        programMs.push_back(p.startupMs);
+        floorMs.push_back(f.startupMs);
+        programKb.push_back(double(p.peakKb));
+        floorKb.push_back(double(f.peakKb));
+    }
+    const double pm = median(programMs), fm = median(floorMs);
+    const double pk = median(programKb), fk = median(floorKb);
+    std::printf("start-up (median of %d)   program %7.1f ms   floor %7.1f ms   ratio %.2fx "
+                "(target <= 1.3x)\n",
+                runs, pm, fm, pm / fm);
+    std::printf("peak memory (VmHWM)       program %7.0f kB   floor %7.0f kB   ratio %.2fx "
+                "(target <= 1.2x)\n",
+                pk, fk, pk / fk);
+    return 0;
+}
