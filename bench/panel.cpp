@@ -22,21 +22,28 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 using namespace vestrel;
 
 namespace {
 
-// Mean milliseconds per call over `count` calls, after a few warm-up calls.
+// Median milliseconds per call over `count` calls, after a few warm-up calls;
+// the median keeps the disk's occasional slow flush out of the figure.
 double perCall(int count, const std::function<void(int)>& call) {
     for (int i = 0; i < 5; ++i)
         call(i);
+    std::vector<double> times;
     QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
+        timer.start();
         call(i);
-    return timer.nsecsElapsed() / 1e6 / count;
+        times.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 long rssKb() {

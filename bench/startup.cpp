@@ -20,6 +20,18 @@ namespace {
 struct Sample {
     double startupMs = 0;
     long peakKb = 0;
+    std::vector<double> stepMs; // when each start-up step's line arrived
+};
+
+// Lines of the program's start-up, in order, and what they end.
+const std::vector<std::pair<QByteArray, const char*>> kSteps = {
+    {"gui/themes/", "process start, settings and theme checks"},
+    {"Standard display detected.", "application object"},
+    {"/gui/uis/windows/main_window/icon.png", "window tree, tray icon"},
+    {"Firmware Version:", "device opened, identity read"},
+    {"restore data for mac", "panel built, first restore"},
+    {"store data for mac", "store"},
+    {"restore data for mac#2", "second restore (7 requests, 8 writes)"},
 };
 
 QString binary(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
@@ -72,6 +84,17 @@ Sample runOnce(const QString& program, const QByteArray& marker, int markerCount
     while (timer.elapsed() < 30000) {
         process.waitForReadyRead(5);
         out += process.readAllStandardOutput();
+        for (size_t s = sample.stepMs.size(); s < kSteps.size(); ++s) {
+            QByteArray key = kSteps[s].first;
+            int needed = 1;
+            if (key.endsWith("#2")) {
+                key.chop(2);
+                needed = 2;
+            }
+            if (out.count(key) < needed)
+                break;
+            sample.stepMs.push_back(timer.nsecsElapsed() / 1e6);
+        }
         if (out.count("\n" + marker + "\n") + (out.startsWith(marker + "\n") ? 1 : 0) >=
             markerCount) {
             sample.startupMs = timer.nsecsElapsed() / 1e6;
@@ -99,12 +122,15 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
     std::vector<double> programMs, floorMs, programKb, floorKb;
+    std::vector<std::vector<double>> steps(kSteps.size());
     runOnce("VestrelZR4", "restore data for mac", 2); // warm the caches
     runOnce("bench_empty_window", "ready to show", 1);
     for (int i = 0; i < runs; ++i) {
         const Sample p = runOnce("VestrelZR4", "restore data for mac", 2);
         const Sample f = runOnce("bench_empty_window", "ready to show", 1);
         programMs.push_back(p.startupMs);
+        for (size_t s = 0; s < p.stepMs.size() && s < steps.size(); ++s)
+            steps[s].push_back(p.stepMs[s] - (s ? p.stepMs[s - 1] : 0));
         floorMs.push_back(f.startupMs);
         programKb.push_back(double(p.peakKb));
         floorKb.push_back(double(f.peakKb));
@@ -117,5 +143,8 @@ int main(int argc, char** argv) {
     std::printf("peak memory (VmHWM)       program %7.0f kB   floor %7.0f kB   ratio %.2fx "
                 "(target <= 1.2x)\n",
                 pk, fk, pk / fk);
+    std::printf("program's start-up by step (median ms each):\n");
+    for (size_t s = 0; s < kSteps.size(); ++s)
+        std::printf("  %7.1f  %s\n", median(steps[s]), kSteps[s].second);
     return 0;
 }
