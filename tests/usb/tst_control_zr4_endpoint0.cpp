@@ -1,5 +1,5 @@
 // The device control, on real libusb, against the emulated ZR4.
-#include "zr4emu.h" // before Qt: it must stay free of glib, but keep the order anyway
+#include "zr4emu.h"
 
 #include "ControlZR4Endpoint0.h"
 #include "gui/core/errors.h"
@@ -24,6 +24,9 @@ namespace emu = vestrel::zr4emu;
 Q_DECLARE_METATYPE(vestrel::zr4emu::DeviceOptions)
 
 namespace {
+
+// Vendor and product identifier as the "Device found:" line shows them.
+const QString kIds = QString::asprintf("%04x:0001", VESTREL_VENDOR_ID);
 
 // Collects what the code under test prints on standard output.
 class StdoutCapture {
@@ -125,7 +128,8 @@ const std::map<QString, ReadOperation>& readOperations() {
     return operations;
 }
 
-// Runs one named operation; "name:arg" for the two raw transfers' bad arguments.
+// Runs one named operation; for the two raw transfers, channel is the entity
+// and value is wValue.
 void runOperation(ControlZR4Endpoint0& control, const QString& name, int channel, int value) {
     if (setOperations().count(name))
         setOperations().at(name)(control, channel, value);
@@ -180,7 +184,7 @@ private slots:
         const emu::DeviceOptions standard;
         QTest::newRow("default ZR4") << standard
                                      << QStringList{
-                                            "Device found: Bus 001 Device 002: ID 1209:0001",
+                                            "Device found: Bus 001 Device 002: ID " + kIds,
                                             "Configuration: 1",
                                             "Manufacturer: Vestrel",
                                             "Product: ZR4",
@@ -195,7 +199,7 @@ private slots:
         elsewhere.manufacturer = "Maker";
         QTest::newRow("bus 3, device 117, configuration 2")
             << elsewhere
-            << QStringList{"Device found: Bus 003 Device 117: ID 1209:0001",
+            << QStringList{"Device found: Bus 003 Device 117: ID " + kIds,
                            "Configuration: 2",
                            "Manufacturer: Maker",
                            "Product: ZR4",
@@ -206,7 +210,7 @@ private slots:
         noSerial.serial.reset();
         QTest::newRow("serial index 0")
             << noSerial
-            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001",
+            << QStringList{"Device found: Bus 001 Device 002: ID " + kIds,
                            "Configuration: 1",
                            "Manufacturer: Vestrel",
                            "Product: ZR4",
@@ -219,7 +223,7 @@ private slots:
         noStrings.serial.reset();
         QTest::newRow("no strings at all")
             << noStrings
-            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001",
+            << QStringList{"Device found: Bus 001 Device 002: ID " + kIds,
                            "Configuration: 1",
                            "Manufacturer: (none)",
                            "Product: (none)",
@@ -230,7 +234,7 @@ private slots:
         shortFirmware.firmware = {0xAA, 0x0B, 0x01};
         QTest::newRow("3-byte firmware reply")
             << shortFirmware
-            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001",
+            << QStringList{"Device found: Bus 001 Device 002: ID " + kIds,
                            "Configuration: 1",
                            "Manufacturer: Vestrel",
                            "Product: ZR4",
@@ -241,7 +245,7 @@ private slots:
         noFirmware.firmware = {};
         QTest::newRow("empty firmware reply")
             << noFirmware
-            << QStringList{"Device found: Bus 001 Device 002: ID 1209:0001",
+            << QStringList{"Device found: Bus 001 Device 002: ID " + kIds,
                            "Configuration: 1",
                            "Manufacturer: Vestrel",
                            "Product: ZR4",
@@ -356,8 +360,8 @@ private slots:
 
         const Opening o = open();
         QVERIFY(o.control);
-        QCOMPARE(o.lines[0], QString::asprintf("Device found: Bus 001 Device %03d: ID 1209:0001",
-                                               firstAddress));
+        QCOMPARE(o.lines[0],
+                 QString::asprintf("Device found: Bus 001 Device %03d: ID ", firstAddress) + kIds);
         QCOMPARE(o.lines[4], "Serial: " + QString::fromStdString(*used.options().serial));
         QCOMPARE(used.classRequests().size(), 1u);
         QVERIFY(unused.requests().empty());

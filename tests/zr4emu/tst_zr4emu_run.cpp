@@ -1,6 +1,11 @@
 // The launcher runs a program against the emulated ZR4 and logs what it sent.
 #include <QtTest>
 
+namespace {
+// Vendor and product identifier as the "Device found:" line shows them.
+const QString kIds = QString::asprintf("%04x:0001", VESTREL_VENDOR_ID);
+} // namespace
+
 class TestZr4emuRun : public QObject {
     Q_OBJECT
 
@@ -29,10 +34,10 @@ private slots:
         QTest::newRow("the program's requests and exit status")
             << QStringList{bin("zr4probe"), "42", "3"} << 3
             << (opened + QStringList{"21 01 01 02 00 07 02 00 | 2A 00"})
-            << "Device found: Bus 001 Device 002: ID 1209:0001" << QString();
+            << "Device found: Bus 001 Device 002: ID " + kIds << QString();
         QTest::newRow("status 0") << QStringList{bin("zr4probe"), "-1", "0"} << 0
                                   << (opened + QStringList{"21 01 01 02 00 07 02 00 | FF FF"})
-                                  << "Device found: Bus 001 Device 002: ID 1209:0001" << QString();
+                                  << "Device found: Bus 001 Device 002: ID " + kIds << QString();
         QTest::newRow("a program that does not exist")
             << QStringList{bin("no-such-program")} << 127 << QStringList() << QString()
             << "zr4emu-run: cannot start " + bin("no-such-program");

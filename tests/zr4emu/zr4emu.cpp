@@ -7,6 +7,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -78,7 +79,8 @@ Bytes descriptors(const DeviceOptions& o) {
     return d;
 }
 
-Bytes stringDescriptor(const std::string& text) {
+Bytes stringDescriptor(std::string text) {
+    text.resize(std::min<std::size_t>(text.size(), 126)); // bLength is one byte
     Bytes d = {std::uint8_t(2 + 2 * text.size()), 0x03};
     for (unsigned char c : text) {
         d.push_back(c);
@@ -136,9 +138,8 @@ struct Device::State {
             logFile = std::fopen(options.logFile.c_str(), "a");
     }
     ~State() {
-        for (auto& [client, queue] : urbs)
-            for (Urb& urb : queue)
-                g_object_unref(urb.data);
+        while (!urbs.empty())
+            forget(urbs.begin()->first);
         if (logFile)
             std::fclose(logFile);
     }
@@ -210,7 +211,7 @@ struct Device::State {
         return false;
     }
 
-    std::optional<Bytes> getDescriptor(int value, int length) const {
+    std::optional<Bytes> getDescriptor(int value) const {
         if (value >> 8 != 0x03) // only strings: libusb reads the rest from sysfs
             return std::nullopt;
         const int index = value & 0xFF;
@@ -225,7 +226,6 @@ struct Device::State {
             text = &options.serial;
         if (!text || !*text)
             return std::nullopt;
-        (void)length;
         return stringDescriptor(**text);
     }
 
@@ -253,7 +253,7 @@ struct Device::State {
                     reply = it->second;
         }
         if (!reply && in && request.setup[0] == 0x80 && request.setup[1] == 6)
-            reply = getDescriptor(request.value(), request.length());
+            reply = getDescriptor(request.value());
         if (!reply && in && request.setup[0] == 0xA1 && request.setup[1] == 1)
             reply = getCur(entity, request.value());
         if (in) {

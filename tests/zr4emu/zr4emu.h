@@ -6,9 +6,9 @@
 // zr4emu-run sets it up for a child process instead.
 //
 // One Bus per process, made before libusb is first used (libusb binds its
-// hot-plug monitor to the test bed it sees at start). Devices come and go on
-// it; each keeps the controls the program can set, answers reads from them and
-// logs every request it receives.
+// hot-plug monitor to the test bed it sees at start) and destroyed after its
+// devices. Devices come and go on it; each keeps the controls the program can
+// set, answers reads from them and logs every request it receives.
 //
 // This header pulls in no glib: Qt's "signals" macro breaks glib's headers.
 
