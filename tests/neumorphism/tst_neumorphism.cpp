@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include <limits>
+#include <memory>
 #include <stdexcept>
-#include <type_traits>
 
 using namespace vestrel;
 
@@ -55,7 +55,7 @@ Recording<Effect>* makeEffect(int distance, int clipRadius, Qt::Corner origin) {
     return new Recording<Effect>(options);
 }
 
-// Builds an effect of the given placement (owned by f's caller) and hands it to f.
+// Builds an effect of the given placement, hands it to f and deletes it.
 template <class F>
 void withEffect(NeumorphismPlacement placement, int distance, int clipRadius, Qt::Corner origin,
                 F&& f) {
@@ -113,18 +113,8 @@ QString side(const QColor& c) {
     return "none";
 }
 
-QString cornerName(Qt::Corner c) {
-    switch (c) {
-    case Qt::TopLeftCorner:
-        return "TopLeft";
-    case Qt::TopRightCorner:
-        return "TopRight";
-    case Qt::BottomRightCorner:
-        return "BottomRight";
-    case Qt::BottomLeftCorner:
-        return "BottomLeft";
-    }
-    return "?";
+const char* cornerName(Qt::Corner c) {
+    return QMetaEnum::fromType<Qt::Corner>().valueToKey(c);
 }
 
 const char* placementName(NeumorphismPlacement p) {
@@ -367,7 +357,7 @@ void TestNeumorphism::tilesPerOrigin_data() {
     QTest::addColumn<Qt::Corner>("origin");
     for (auto p : {Outside, Inside})
         for (Qt::Corner c : neumorphismCornerOrder)
-            QTest::addRow("%s %s", placementName(p), qPrintable(cornerName(c))) << p << c;
+            QTest::addRow("%s %s", placementName(p), cornerName(c)) << p << c;
 }
 
 // Whatever the origin, every tile stays a square of the tile side and the all-light
@@ -495,8 +485,7 @@ void TestNeumorphism::grabbedFrame_data() {
     for (auto p : {Outside, Inside})
         for (int shift = 0; shift < 4; ++shift) {
             const Qt::Corner c = neumorphismCornerOrder[shift];
-            QTest::addRow("%s %s", placementName(p), qPrintable(cornerName(c)))
-                << p << c << patterns[shift];
+            QTest::addRow("%s %s", placementName(p), cornerName(c)) << p << c << patterns[shift];
         }
 }
 
