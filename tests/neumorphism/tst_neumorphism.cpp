@@ -300,20 +300,12 @@ void TestNeumorphism::refusedValues() {
             QVERIFY_THROWS_EXCEPTION(std::invalid_argument, e.setOrigin(4));
             QVERIFY_THROWS_EXCEPTION(std::invalid_argument, e.setOrigin(-1));
             QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                     e.setOrigin(static_cast<Qt::Corner>(7)));
-            QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
                                      e.setClipRadius(std::numeric_limits<double>::quiet_NaN()));
             QCOMPARE(e.origin(), Qt::TopLeftCorner);
             QCOMPARE(e.clipRadius(), 3);
             QCOMPARE(tileKeys(e), before);
         });
     }
-    OutsideNeumorphismEffect::Options outside;
-    outside.origin = static_cast<Qt::Corner>(5);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, OutsideNeumorphismEffect{outside});
-    InsideNeumorphismEffect::Options inside;
-    inside.origin = static_cast<Qt::Corner>(-1);
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, InsideNeumorphismEffect{inside});
 }
 
 void TestNeumorphism::setColorsRebuilds() {

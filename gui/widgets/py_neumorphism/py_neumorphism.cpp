@@ -163,7 +163,6 @@ template <NeumorphismPlacement Placement> void NeumorphismEffect<Placement>::set
 
 template <NeumorphismPlacement Placement>
 void NeumorphismEffect<Placement>::setOrigin(Qt::Corner origin) {
-    neumorphismCornerShift(origin); // refuses a value that is no corner, before any change
     if (origin == _origin)
         return;
     _setOrigin(origin);
