@@ -55,6 +55,14 @@ Recording<Effect>* makeEffect(int distance, int clipRadius, Qt::Corner origin) {
     return new Recording<Effect>(options);
 }
 
+// An effect of the given placement, for a widget to own.
+QGraphicsEffect* makeEffectFor(NeumorphismPlacement placement, int distance, int clipRadius,
+                               Qt::Corner origin) {
+    if (placement == Outside)
+        return makeEffect<OutsideNeumorphismEffect>(distance, clipRadius, origin);
+    return makeEffect<InsideNeumorphismEffect>(distance, clipRadius, origin);
+}
+
 // Builds an effect of the given placement, hands it to f and deletes it.
 template <class F>
 void withEffect(NeumorphismPlacement placement, int distance, int clipRadius, Qt::Corner origin,
@@ -488,11 +496,7 @@ void TestNeumorphism::grabbedFrame() {
     QFETCH(Qt::Corner, origin);
     QFETCH(QStringList, bands);
 
-    QGraphicsEffect* effect =
-        placement == Outside
-            ? static_cast<QGraphicsEffect*>(makeEffect<OutsideNeumorphismEffect>(6, 4, origin))
-            : makeEffect<InsideNeumorphismEffect>(6, 4, origin);
-    Host host(effect);
+    Host host(makeEffectFor(placement, 6, 4, origin));
     const QImage img = host.grab();
 
     const int x = kChild.x(), y = kChild.y();
@@ -551,11 +555,7 @@ void TestNeumorphism::grabbedClipAndMargin() {
     QFETCH(int, clip);
     QFETCH(QPoint, pixel);
     QFETCH(QColor, expected);
-    QGraphicsEffect* effect =
-        placement == Outside ? static_cast<QGraphicsEffect*>(
-                                   makeEffect<OutsideNeumorphismEffect>(6, clip, Qt::TopLeftCorner))
-                             : makeEffect<InsideNeumorphismEffect>(6, clip, Qt::TopLeftCorner);
-    Host host(effect);
+    Host host(makeEffectFor(placement, 6, clip, Qt::TopLeftCorner));
     QCOMPARE(host.grab().pixelColor(pixel), expected);
 }
 
