@@ -11,7 +11,9 @@ Q_DECLARE_METATYPE(QList<QRect>)
 
 namespace {
 
-PyMeter::Options mono() { return PyMeter::Options(); }
+PyMeter::Options mono() {
+    return PyMeter::Options();
+}
 
 PyMeter::Options stereo() {
     PyMeter::Options o;
@@ -32,6 +34,7 @@ class TestPyMeter : public QObject {
     Q_OBJECT
 
 private slots:
+    void construction();
     void peakHold_data();
     void peakHold();
     void displayedLevels_data();
@@ -51,6 +54,22 @@ private slots:
     void paintedMeter();
     void shadow();
 };
+
+void TestPyMeter::construction() {
+    PyMeter m;
+    QCOMPARE(m.objectName(), QString("Meter"));
+    QVERIFY(m.styleSheet().startsWith("\n            #Meter{\n"));
+    QVERIFY(!m.parentWidget());
+    // The first levels become the peaks.
+    QCOMPARE(m.leftPeekCount, 4000);
+    QCOMPARE(m.peek_leftValue, 0.0);
+    // The gradient keeps the height the meter had when it was made.
+    const QPointF stop = m.gradient.finalStop();
+    m.resize(30, 200);
+    m.grab();
+    QCOMPARE(m.gradient.finalStop(), stop);
+    QCOMPARE(stop, QPointF(0, 480 - 10));
+}
 
 void TestPyMeter::peakHold_data() {
     QTest::addColumn<int>("clipKeepTimes");
@@ -96,11 +115,10 @@ void TestPyMeter::displayedLevels_data() {
 
     QTest::newRow("average of two, from the third call")
         << true << 2 << QList<double>{-300, -310, -301} << QList<double>{-600, -600, -305.5};
-    QTest::newRow("average of three")
-        << true << 3 << QList<double>{-300, -300, -300, -600, -600}
-        << QList<double>{-600, -600, -600, -400, -500};
-    QTest::newRow("average of one") << true << 1 << QList<double>{-300, -310}
-                                    << QList<double>{-600, -310};
+    QTest::newRow("average of three") << true << 3 << QList<double>{-300, -300, -300, -600, -600}
+                                      << QList<double>{-600, -600, -600, -400, -500};
+    QTest::newRow("average of one")
+        << true << 1 << QList<double>{-300, -310} << QList<double>{-600, -310};
     // Zero would divide by zero: it averages over one level instead.
     QTest::newRow("length zero averages one level")
         << true << 0 << QList<double>{-300, -310} << QList<double>{-600, -310};
@@ -370,8 +388,7 @@ void TestPyMeter::paintedMeter() {
     QVERIFY(near(img.pixel(15, 45), bg));
     // Inside the bar: the gradient's lower colours, teal.
     const QColor bar(img.pixel(15, 150));
-    QVERIFY2(bar.red() < 20 && bar.green() > 100 && bar.blue() > 100,
-             qPrintable(bar.name()));
+    QVERIFY2(bar.red() < 20 && bar.green() > 100 && bar.blue() > 100, qPrintable(bar.name()));
     // Above the bar (it reaches y = 190 - 126 = 64) but below the peak mark.
     QVERIFY(near(img.pixel(15, 80), bg));
     // The peak mark, 3 pixels thick at y = 95.

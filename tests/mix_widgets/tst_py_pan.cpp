@@ -17,8 +17,8 @@ PyPan::Options range(double min, double max) {
 }
 
 void wheel(QWidget* w, QPoint angleDelta) {
-    QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), angleDelta,
-                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), angleDelta, Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
 }
 
@@ -97,21 +97,21 @@ void TestPyPan::geometry_data() {
     const QRectF disc(12.8, 12.8, 74.4, 74.4);
     QTest::newRow("100x100 centre") << QSize(100, 100) << 0.0 << -90.0 << 90.0
                                     << QRectF(3.5, 3.5, 93, 93) << 0 << disc << QPointF(50, 50);
-    QTest::newRow("100x100 right end") << QSize(100, 100) << 90.0 << -90.0 << 90.0
-                                       << QRectF(3.5, 3.5, 93, 93) << -2160 << disc
-                                       << QPointF(50, 50);
-    QTest::newRow("100x100 left end") << QSize(100, 100) << -90.0 << -90.0 << 90.0
-                                      << QRectF(3.5, 3.5, 93, 93) << 2160 << disc
-                                      << QPointF(50, 50);
-    QTest::newRow("100x100 past the track") << QSize(100, 100) << 200.0 << -90.0 << 90.0
-                                            << QRectF(3.5, 3.5, 93, 93) << -4800 << disc
-                                            << QPointF(50, 50);
+    QTest::newRow("100x100 right end")
+        << QSize(100, 100) << 90.0 << -90.0 << 90.0 << QRectF(3.5, 3.5, 93, 93) << -2160 << disc
+        << QPointF(50, 50);
+    QTest::newRow("100x100 left end")
+        << QSize(100, 100) << -90.0 << -90.0 << 90.0 << QRectF(3.5, 3.5, 93, 93) << 2160 << disc
+        << QPointF(50, 50);
+    QTest::newRow("100x100 past the track")
+        << QSize(100, 100) << 200.0 << -90.0 << 90.0 << QRectF(3.5, 3.5, 93, 93) << -4800 << disc
+        << QPointF(50, 50);
     // The disc follows the width only and reaches below the lower edge.
-    QTest::newRow("100x60") << QSize(100, 60) << 0.0 << -90.0 << 90.0
-                            << QRectF(3.5, 3.5, 93, 53) << 0 << disc << QPointF(50, 30);
-    QTest::newRow("asymmetric range") << QSize(100, 100) << 20.0 << 10.0 << 50.0
-                                      << QRectF(3.5, 3.5, 93, 93) << -2160 << disc
-                                      << QPointF(50, 50);
+    QTest::newRow("100x60") << QSize(100, 60) << 0.0 << -90.0 << 90.0 << QRectF(3.5, 3.5, 93, 53)
+                            << 0 << disc << QPointF(50, 30);
+    QTest::newRow("asymmetric range")
+        << QSize(100, 100) << 20.0 << 10.0 << 50.0 << QRectF(3.5, 3.5, 93, 93) << -2160 << disc
+        << QPointF(50, 50);
 }
 
 void TestPyPan::geometry() {
@@ -185,32 +185,31 @@ void TestPyPan::drag_data() {
     QTest::addColumn<QPoint>("reference"); // old_x, old_y afterwards
 
     const int left = Qt::LeftButton;
-    QTest::newRow("right raises") << 0.0 << QPoint(10, 10) << QPoint(14, 10) << left << 4.0
-                                  << true << QPoint(14, 10);
+    QTest::newRow("right raises") << 0.0 << QPoint(10, 10) << QPoint(14, 10) << left << 4.0 << true
+                                  << QPoint(14, 10);
     QTest::newRow("up raises") << 0.0 << QPoint(10, 10) << QPoint(10, 4) << left << 6.0 << true
                                << QPoint(10, 4);
-    QTest::newRow("left lowers") << 0.0 << QPoint(10, 10) << QPoint(3, 10) << left << -7.0
-                                 << true << QPoint(3, 10);
-    QTest::newRow("down lowers") << 0.0 << QPoint(10, 10) << QPoint(10, 12) << left << -2.0
-                                 << true << QPoint(10, 12);
+    QTest::newRow("left lowers") << 0.0 << QPoint(10, 10) << QPoint(3, 10) << left << -7.0 << true
+                                 << QPoint(3, 10);
+    QTest::newRow("down lowers") << 0.0 << QPoint(10, 10) << QPoint(10, 12) << left << -2.0 << true
+                                 << QPoint(10, 12);
     // The horizontal step clamps to 90; the vertical one is then skipped.
-    QTest::newRow("diagonal at the maximum") << 88.0 << QPoint(10, 10) << QPoint(15, 7) << left
-                                             << 90.0 << true << QPoint(15, 7);
-    QTest::newRow("right and down") << 0.0 << QPoint(10, 10) << QPoint(13, 15) << left << -2.0
-                                    << true << QPoint(13, 15);
-    QTest::newRow("first drag counts from the corner") << 0.0 << QPoint(0, 0) << QPoint(30, 40)
-                                                       << left << -10.0 << true
-                                                       << QPoint(30, 40);
-    QTest::newRow("clamped at the minimum") << -85.0 << QPoint(50, 0) << QPoint(0, 0) << left
-                                            << -90.0 << true << QPoint(0, 0);
-    QTest::newRow("no travel still reports") << 5.0 << QPoint(10, 10) << QPoint(10, 10) << left
-                                             << 5.0 << true << QPoint(10, 10);
+    QTest::newRow("diagonal at the maximum")
+        << 88.0 << QPoint(10, 10) << QPoint(15, 7) << left << 90.0 << true << QPoint(15, 7);
+    QTest::newRow("right and down")
+        << 0.0 << QPoint(10, 10) << QPoint(13, 15) << left << -2.0 << true << QPoint(13, 15);
+    QTest::newRow("first drag counts from the corner")
+        << 0.0 << QPoint(0, 0) << QPoint(30, 40) << left << -10.0 << true << QPoint(30, 40);
+    QTest::newRow("clamped at the minimum")
+        << -85.0 << QPoint(50, 0) << QPoint(0, 0) << left << -90.0 << true << QPoint(0, 0);
+    QTest::newRow("no travel still reports")
+        << 5.0 << QPoint(10, 10) << QPoint(10, 10) << left << 5.0 << true << QPoint(10, 10);
     QTest::newRow("left and right buttons do nothing")
-        << 0.0 << QPoint(10, 10) << QPoint(40, 0) << int(Qt::LeftButton | Qt::RightButton)
-        << 0.0 << false << QPoint(10, 10);
-    QTest::newRow("right button does nothing") << 0.0 << QPoint(10, 10) << QPoint(40, 0)
-                                               << int(Qt::RightButton) << 0.0 << false
-                                               << QPoint(10, 10);
+        << 0.0 << QPoint(10, 10) << QPoint(40, 0) << int(Qt::LeftButton | Qt::RightButton) << 0.0
+        << false << QPoint(10, 10);
+    QTest::newRow("right button does nothing")
+        << 0.0 << QPoint(10, 10) << QPoint(40, 0) << int(Qt::RightButton) << 0.0 << false
+        << QPoint(10, 10);
 }
 
 void TestPyPan::drag() {
@@ -290,12 +289,18 @@ void TestPyPan::valueText_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("text");
-    QTest::newRow("start") << 0.0 << "dB" << "0dB";
-    QTest::newRow("negative") << -12.0 << "dB" << "-12dB";
-    QTest::newRow("positive") << 45.0 << "dB" << "45dB";
-    QTest::newRow("fraction") << 2.5 << "dB" << "2.5dB";
-    QTest::newRow("shortest form") << 0.1 << "dB" << "0.1dB";
-    QTest::newRow("no suffix") << 45.0 << "" << "45";
+    QTest::newRow("start") << 0.0 << "dB"
+                           << "0dB";
+    QTest::newRow("negative") << -12.0 << "dB"
+                              << "-12dB";
+    QTest::newRow("positive") << 45.0 << "dB"
+                              << "45dB";
+    QTest::newRow("fraction") << 2.5 << "dB"
+                              << "2.5dB";
+    QTest::newRow("shortest form") << 0.1 << "dB"
+                                   << "0.1dB";
+    QTest::newRow("no suffix") << 45.0 << ""
+                               << "45";
 }
 
 void TestPyPan::valueText() {

@@ -50,11 +50,11 @@ void TestPyTableWidget::secondSheetReplacesTheFirst() {
     first.radius = 12;
     first.bg_color = "#abcdef";
     PyTableWidget t(first);
-    t.set_stylesheet(5, "#000000", "#000000", "#000000", "#000000", "#000000", "#000000",
-                     "#000000", "#000000", "#000000", "#000000");
+    t.set_stylesheet(5, "#000000", "#000000", "#000000", "#000000", "#000000", "#000000", "#000000",
+                     "#000000", "#000000", "#000000");
     // Argument order: header colours before the selection colour.
-    t.set_stylesheet(3, "#010203", "#102030", "#111111", "#222222", "#333333", "#444444",
-                     "#555555", "#666666", "#777777", "#888888");
+    t.set_stylesheet(3, "#010203", "#102030", "#111111", "#222222", "#333333", "#444444", "#555555",
+                     "#666666", "#777777", "#888888");
     QCOMPARE(t.styleSheet(), fixture("table_second.qss"));
     QVERIFY(!t.styleSheet().contains("#000000"));
     QVERIFY(!t.styleSheet().contains("#abcdef"));

@@ -44,8 +44,7 @@ double peakLevel(double value, double min, double range) {
 }
 
 // Adds a level to a channel's buffer and keeps its held peak.
-void holdPeak(double level, std::deque<double>& buffer, double& peak, int& count,
-              int keepTimes) {
+void holdPeak(double level, std::deque<double>& buffer, double& peak, int& count, int keepTimes) {
     buffer.push_back(level);
     if (level > peak) {
         count = 0;
@@ -183,8 +182,8 @@ MeterLayout meterLayout(const PyMeter& m, QSize size) {
                                 QLine(trunc(c), py, trunc(c + mw), py)};
         }
         if (m.enable_text)
-            out.texts.push_back({QRect(0, trunc(H - th), trunc(W), trunc(th)),
-                                 meterValueText(m.peek_leftValue)});
+            out.texts.push_back(
+                {QRect(0, trunc(H - th), trunc(W), trunc(th)), meterValueText(m.peek_leftValue)});
         return out;
     }
 
@@ -203,7 +202,8 @@ MeterLayout meterLayout(const PyMeter& m, QSize size) {
                              QLine(trunc(c + mw / 2 + 1), py, trunc(c + mw), py)};
     }
     if (m.enable_text) {
-        out.texts.push_back({QRect(0, base, trunc(W), trunc(th)), meterValueText(m.peek_leftValue)});
+        out.texts.push_back(
+            {QRect(0, base, trunc(W), trunc(th)), meterValueText(m.peek_leftValue)});
         out.texts.push_back(
             {QRect(0, trunc(H - th), trunc(W), trunc(th)), meterValueText(m.peek_rightValue)});
     }

@@ -35,8 +35,8 @@ PyPan::PyPan(const Options& o)
       progress_rounded_cap(o.is_rounded), max_value(o.max_value), min_value(o.min_value),
       center_color(o.center_color), center_size(o.center_size), startColor(o.startColor),
       endColor(o.endColor), enable_text(o.enable_text), font_family(o.font_family),
-      font_size(o.font_size), suffix(o.suffix), text_color(o.text_color),
-      enable_bg(o.enable_bg), bg_color(o.bg_color), knob_size(o.knob_size) {}
+      font_size(o.font_size), suffix(o.suffix), text_color(o.text_color), enable_bg(o.enable_bg),
+      bg_color(o.bg_color), knob_size(o.knob_size) {}
 
 void PyPan::set_value(double v) {
     value = v;
