@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include "mix_widgets/widget_checks.h"
+
 using vestrel::MeterLayout;
 using vestrel::PyMeter;
 
@@ -19,13 +21,6 @@ PyMeter::Options stereo() {
     PyMeter::Options o;
     o.isStereo = true;
     return o;
-}
-
-bool near(QRgb px, QColor want, int tolerance = 8) {
-    const QColor got(px);
-    return std::abs(got.red() - want.red()) <= tolerance &&
-           std::abs(got.green() - want.green()) <= tolerance &&
-           std::abs(got.blue() - want.blue()) <= tolerance;
 }
 
 } // namespace
@@ -385,15 +380,15 @@ void TestPyMeter::paintedMeter() {
     m.set_value(-400, 0); // peak held at -300, bar at -400
     QImage img = m.grab().toImage();
     const QColor bg("#44475a");
-    QVERIFY(near(img.pixel(15, 45), bg));
+    QVERIFY(checks::near(img.pixel(15, 45), bg));
     // Inside the bar: the gradient's lower colours, teal.
     const QColor bar(img.pixel(15, 150));
     QVERIFY2(bar.red() < 20 && bar.green() > 100 && bar.blue() > 100, qPrintable(bar.name()));
     // Above the bar (it reaches y = 190 - 126 = 64) but below the peak mark.
-    QVERIFY(near(img.pixel(15, 80), bg));
+    QVERIFY(checks::near(img.pixel(15, 80), bg));
     // The peak mark, 3 pixels thick at y = 95.
     const QColor peak(img.pixel(15, 95));
-    QVERIFY2(!near(peak.rgb(), bg, 20) && peak.red() < 40, qPrintable(peak.name()));
+    QVERIFY2(!checks::near(peak.rgb(), bg, 20) && peak.red() < 40, qPrintable(peak.name()));
     // The scale left its fields as it draws them.
     QCOMPARE(m.meter_step, 7);
     QCOMPARE(m.font_size, 5);
@@ -401,22 +396,12 @@ void TestPyMeter::paintedMeter() {
     // After a reset the bar is gone.
     QTest::mouseDClick(&m, Qt::LeftButton);
     img = m.grab().toImage();
-    QVERIFY(near(img.pixel(15, 150), bg));
+    QVERIFY(checks::near(img.pixel(15, 150), bg));
 }
 
 void TestPyMeter::shadow() {
     PyMeter m;
-    m.add_shadow(false);
-    QVERIFY(!m.graphicsEffect());
-    m.add_shadow(true);
-    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(m.graphicsEffect());
-    QVERIFY(effect);
-    QCOMPARE(effect, m.shadow.data());
-    QCOMPARE(effect->blurRadius(), 12.0);
-    QCOMPARE(effect->offset(), QPointF(0, 0));
-    QCOMPARE(effect->color(), QColor(0, 220, 220, 220));
-    m.add_shadow(false);
-    QCOMPARE(m.graphicsEffect(), effect);
+    checks::checkShadow(m, 12, QColor(0, 220, 220, 220));
 }
 
 QTEST_MAIN(TestPyMeter)

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include "mix_widgets/widget_checks.h"
+
 using vestrel::PanGeometry;
 using vestrel::PyPan;
 
@@ -14,12 +16,6 @@ PyPan::Options range(double min, double max) {
     o.min_value = min;
     o.max_value = max;
     return o;
-}
-
-void wheel(QWidget* w, QPoint angleDelta) {
-    QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), angleDelta, Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
 }
 
 void move(QWidget* w, QPoint pos, Qt::MouseButtons buttons) {
@@ -33,13 +29,6 @@ void doubleClick(QWidget* w, Qt::MouseButton button) {
     QMouseEvent e(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), button, button,
                   Qt::NoModifier);
     QApplication::sendEvent(w, &e);
-}
-
-bool near(QRgb px, QColor want, int tolerance = 10) {
-    const QColor got(px);
-    return std::abs(got.red() - want.red()) <= tolerance &&
-           std::abs(got.green() - want.green()) <= tolerance &&
-           std::abs(got.blue() - want.blue()) <= tolerance;
 }
 
 } // namespace
@@ -141,7 +130,7 @@ void TestPyPan::emptyRangeHasNoGeometry() {
     // The value still moves.
     p.set_value(40);
     QCOMPARE(p.value, 40.0);
-    ::wheel(&p, QPoint(0, -120));
+    checks::wheel(&p, QPoint(0, -120));
     QCOMPARE(p.value, 39.0);
     ::doubleClick(&p, Qt::LeftButton);
     QCOMPARE(p.value, 0.0);
@@ -169,7 +158,7 @@ void TestPyPan::wheel() {
     p.value = start;
     QList<double> calls;
     p.value_to_strip = [&](double v) { calls << v; };
-    ::wheel(&p, delta);
+    checks::wheel(&p, delta);
     QCOMPARE(p.value, value);
     // Reported even when a bound kept the value.
     QCOMPARE(calls, QList<double>{value});
@@ -317,24 +306,24 @@ void TestPyPan::painting() {
     const QColor center("#ff79c6");
     // Value 0: track on both sides, centre mark at the top.
     QImage img = p.grab().toImage();
-    QVERIFY(near(img.pixel(3, 50), track));
-    QVERIFY(near(img.pixel(96, 50), track));
-    QVERIFY(near(img.pixel(50, 3), center));
+    QVERIFY(checks::near(img.pixel(3, 50), track));
+    QVERIFY(checks::near(img.pixel(96, 50), track));
+    QVERIFY(checks::near(img.pixel(50, 3), center));
     // The disc is lit from the top left.
     QVERIFY(QColor(img.pixel(25, 25)).lightness() > QColor(img.pixel(75, 75)).lightness());
 
     // Value 90 covers the right half of the track, not the left.
     p.set_value(90);
     img = p.grab().toImage();
-    QVERIFY(!near(img.pixel(96, 50), track, 30));
-    QVERIFY(near(img.pixel(3, 50), track));
+    QVERIFY(!checks::near(img.pixel(96, 50), track, 30));
+    QVERIFY(checks::near(img.pixel(3, 50), track));
 
     // Without the background the track is gone.
     p.enable_bg = false;
     p.set_value(0);
     img = p.grab().toImage();
-    QVERIFY(!near(img.pixel(3, 50), track));
-    QVERIFY(near(img.pixel(50, 3), center));
+    QVERIFY(!checks::near(img.pixel(3, 50), track));
+    QVERIFY(checks::near(img.pixel(50, 3), center));
 }
 
 void TestPyPan::emptyRangePaintsNothing() {
@@ -348,23 +337,13 @@ void TestPyPan::emptyRangePaintsNothing() {
 void TestPyPan::shadow() {
     PyPan p;
     p.resize(1000, 1000);
-    p.add_shadow(false);
-    QVERIFY(!p.graphicsEffect());
-    p.add_shadow(true);
-    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(p.graphicsEffect());
-    QVERIFY(effect);
-    QCOMPARE(effect, p.shadow.data());
-    QCOMPARE(effect->blurRadius(), 1.0);
-    QCOMPARE(effect->offset(), QPointF(0, 0));
-    QCOMPARE(effect->color(), QColor(0, 255, 255, 80));
-    p.add_shadow(false);
-    QCOMPARE(p.graphicsEffect(), effect);
+    checks::checkShadow(p, 1.0, QColor(0, 255, 255, 80));
 }
 
 void TestPyPan::failingHookIsReported() {
     PyPan p;
     p.value_to_strip = [](double) { throw std::runtime_error("strip gone"); };
-    ::wheel(&p, QPoint(0, 120));
+    checks::wheel(&p, QPoint(0, 120));
     move(&p, QPoint(5, 0), Qt::LeftButton);
     ::doubleClick(&p, Qt::LeftButton);
     QCOMPARE(p.value, 0.0);

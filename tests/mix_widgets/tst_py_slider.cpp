@@ -7,16 +7,11 @@
 #include <QImage>
 #include <QtTest>
 
+#include "mix_widgets/widget_checks.h"
+
 using vestrel::PySlider;
 
 namespace {
-
-QString fixture(const QString& name) {
-    QFile f(QStringLiteral(VESTREL_TEST_FIXTURES "/mix_widgets/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
 
 // Records every call of both hooks of a fader.
 struct HookLog {
@@ -27,12 +22,6 @@ struct HookLog {
         s.selected = [this] { ++selected; };
     }
 };
-
-void wheel(QWidget* w, QPoint angleDelta) {
-    QWheelEvent e(QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), QPoint(), angleDelta, Qt::NoButton,
-                  Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(w, &e);
-}
 
 } // namespace
 
@@ -216,13 +205,13 @@ void TestPySlider::wheel() {
     s.slider->setValue(start);
     HookLog log;
     log.attach(s);
-    ::wheel(&s, delta);
+    checks::wheel(&s, delta);
     QCOMPARE(s.slider->value(), value);
     QCOMPARE(log.values.size(), value == start ? 0 : 1);
 }
 
 void TestPySlider::styleSheet() {
-    const QString expected = fixture("slider_default.qss");
+    const QString expected = checks::fixture("slider_default.qss");
     QVERIFY(!expected.isEmpty());
     PySlider plain;
     QCOMPARE(plain.slider->styleSheet(), expected);
@@ -249,15 +238,7 @@ void TestPySlider::handleImageFromWorkingDirectory() {
 void TestPySlider::shadow() {
     PySlider s;
     s.resize(100, 300);
-    s.add_shadow(false);
-    QVERIFY(!s.graphicsEffect());
-    s.add_shadow(true);
-    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(s.graphicsEffect());
-    QVERIFY(effect);
-    QCOMPARE(effect, s.shadow.data());
-    QCOMPARE(effect->blurRadius(), 1.0);
-    QCOMPARE(effect->offset(), QPointF(0, 0));
-    QCOMPARE(effect->color(), QColor(0, 255, 255, 255));
+    checks::checkShadow(s, 1.0, QColor(0, 255, 255, 255));
 }
 
 void TestPySlider::failingHookIsReported() {
@@ -269,7 +250,7 @@ void TestPySlider::failingHookIsReported() {
     QCOMPARE(s.lable->text(), QString("1.0"));
     s.resize(40, 300);
     QTest::mouseClick(s.lable, Qt::LeftButton);
-    ::wheel(&s, QPoint(0, 120));
+    checks::wheel(&s, QPoint(0, 120));
     QCOMPARE(s.slider->value(), 11);
 }
 

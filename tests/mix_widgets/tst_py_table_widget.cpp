@@ -4,16 +4,11 @@
 #include <QImage>
 #include <QtTest>
 
+#include "mix_widgets/widget_checks.h"
+
 using vestrel::PyTableWidget;
 
 namespace {
-
-QString fixture(const QString& name) {
-    QFile f(QStringLiteral(VESTREL_TEST_FIXTURES "/mix_widgets/") + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll());
-}
 
 // Background of the empty viewport, away from the rounded corners.
 QColor viewportColor(PyTableWidget& t) {
@@ -33,7 +28,7 @@ private slots:
 };
 
 void TestPyTableWidget::defaultSheet() {
-    const QString expected = fixture("table_default.qss");
+    const QString expected = checks::fixture("table_default.qss");
     QVERIFY(!expected.isEmpty());
     PyTableWidget t;
     QCOMPARE(t.styleSheet(), expected);
@@ -55,7 +50,7 @@ void TestPyTableWidget::secondSheetReplacesTheFirst() {
     // Argument order: header colours before the selection colour.
     t.set_stylesheet(3, "#010203", "#102030", "#111111", "#222222", "#333333", "#444444", "#555555",
                      "#666666", "#777777", "#888888");
-    QCOMPARE(t.styleSheet(), fixture("table_second.qss"));
+    QCOMPARE(t.styleSheet(), checks::fixture("table_second.qss"));
     QVERIFY(!t.styleSheet().contains("#000000"));
     QVERIFY(!t.styleSheet().contains("#abcdef"));
 }

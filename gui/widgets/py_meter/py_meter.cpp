@@ -1,5 +1,7 @@
 #include "gui/widgets/py_meter/py_meter.h"
 
+#include "gui/widgets/drop_shadow.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMouseEvent>
@@ -24,23 +26,13 @@ int trunc(double v) {
     return static_cast<int>(std::clamp(v, lo, hi));
 }
 
-// Level above the scale's bottom for the bars: below the scale counts as 1.
-double barLevel(double value, double min, double range) {
-    double a = value - min;
+// A level above the scale's bottom, within the scale; what lies below the
+// bottom becomes `below` (the bars count it as 1, the peak marks as 0).
+double aboveMinimum(double value, double min, double range, double below) {
+    const double a = value - min;
     if (a < 0)
-        a = 1;
-    else if (a > range)
-        a = range;
-    return a;
-}
-
-double peakLevel(double value, double min, double range) {
-    double p = value - min;
-    if (p < 0)
-        p = 0;
-    else if (p > range)
-        p = range;
-    return p;
+        return below;
+    return a > range ? range : a;
 }
 
 // Adds a level to a channel's buffer and keeps its held peak.
@@ -112,12 +104,7 @@ void PyMeter::set_value(double left, double right) {
 void PyMeter::add_shadow(bool enable) {
     if (!enable)
         return;
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(12);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
-    shadow->setColor(QColor(0, 220, 220, 220));
-    setGraphicsEffect(shadow);
+    shadow = installDropShadow(this, 12, QColor(0, 220, 220, 220));
 }
 
 void PyMeter::mouseDoubleClickEvent(QMouseEvent*) {
@@ -169,10 +156,10 @@ MeterLayout meterLayout(const PyMeter& m, QSize size) {
 
     const double S = m.isStereo ? H - 2 * th : H - th;
     const auto barHeight = [S](double value, double min, double range) {
-        return trunc(-S * barLevel(value, min, range) / range);
+        return trunc(-S * aboveMinimum(value, min, range, 1) / range);
     };
     const auto peakY = [S](double peak, double min, double range) {
-        return trunc(S * (1 - peakLevel(peak, min, range) / range));
+        return trunc(S * (1 - aboveMinimum(peak, min, range, 0) / range));
     };
     if (!m.isStereo) {
         if (rangeL != 0) {

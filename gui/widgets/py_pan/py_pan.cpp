@@ -1,6 +1,7 @@
 #include "gui/widgets/py_pan/py_pan.h"
 
 #include "gui/core/event_guard.h"
+#include "gui/widgets/drop_shadow.h"
 
 #include <QColor>
 #include <QConicalGradient>
@@ -48,12 +49,7 @@ void PyPan::set_value(double v) {
 void PyPan::add_shadow(bool enable) {
     if (!enable)
         return;
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(width() * 0.001);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
-    shadow->setColor(QColor(0, 255, 255, 80));
-    setGraphicsEffect(shadow);
+    shadow = installDropShadow(this, width() * 0.001, QColor(0, 255, 255, 80));
 }
 
 void PyPan::wheelEvent(QWheelEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "gui/core/event_guard.h"
 #include "gui/core/style_template.h"
+#include "gui/widgets/drop_shadow.h"
 
 #include <QColor>
 #include <QMouseEvent>
@@ -115,12 +116,7 @@ void PySlider::value_changed(int value) {
 void PySlider::add_shadow(bool enable) {
     if (!enable)
         return;
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(width() * 0.01);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
-    shadow->setColor(QColor(0, 255, 255, 255));
-    setGraphicsEffect(shadow);
+    shadow = installDropShadow(this, width() * 0.01, QColor(0, 255, 255, 255));
 }
 
 void PySlider::mousePressEvent(QMouseEvent* event) {
