@@ -55,8 +55,8 @@ QString fillStyleTemplate(const QString& tmpl, StyleValues values) {
                 }
             }
             if (!found)
-                throw std::invalid_argument("style template: no value for {" +
-                                            name.toStdString() + "}");
+                throw std::invalid_argument("style template: no value for {" + name.toStdString() +
+                                            "}");
             i = close;
         } else if (c == '}') {
             if (i + 1 < n && tmpl.at(i + 1) == '}') {

@@ -16,10 +16,10 @@ QString lineEditSheet(const QString& bg, int radius, int border, const QString& 
            "border-radius: " + QString::number(radius) + "px;\n" + t +
            "border: " + QString::number(border) + "px solid transparent;\n" + t +
            "padding-left: 10px;\n" + s + "padding-right: 10px;\n" + t +
-           "selection-color: " + selection + ";\n" + t +
-           "selection-background-color: " + context + ";\n" + s + "color: " + color +
-           ";\n}\nQLineEdit:focus {\n" + t + "border: " + QString::number(border) +
-           "px solid " + context + ";\n" + s + "background-color: " + bgActive + ";\n}\n";
+           "selection-color: " + selection + ";\n" + t + "selection-background-color: " + context +
+           ";\n" + s + "color: " + color + ";\n}\nQLineEdit:focus {\n" + t +
+           "border: " + QString::number(border) + "px solid " + context + ";\n" + s +
+           "background-color: " + bgActive + ";\n}\n";
 }
 
 // The combo box's sheet as the literal pieces and values joined in order.
@@ -79,8 +79,7 @@ private slots:
 
 void TestFormWidgets::lineEditDefaults() {
     PyLineEdit edit;
-    QCOMPARE(edit.styleSheet(),
-             lineEditSheet("#333", 8, 2, "#FFF", "#00ABE8", "#FFF", "#222"));
+    QCOMPARE(edit.styleSheet(), lineEditSheet("#333", 8, 2, "#FFF", "#00ABE8", "#FFF", "#222"));
     QVERIFY(edit.parentWidget() == nullptr);
     edit.resize(120, 30);
     QCOMPARE(edit.grab().toImage().pixelColor(60, 15), QColor("#333"));
@@ -92,7 +91,8 @@ void TestFormWidgets::lineEditTextAndPlaceholder_data() {
     QTest::newRow("both empty") << QString() << QString();
     QTest::newRow("text only") << "48000" << QString();
     QTest::newRow("placeholder only") << QString() << "Sample rate";
-    QTest::newRow("both") << "44100" << "Sample rate";
+    QTest::newRow("both") << "44100"
+                          << "Sample rate";
 }
 
 void TestFormWidgets::lineEditTextAndPlaceholder() {
@@ -112,8 +112,7 @@ void TestFormWidgets::lineEditRestyleReplacesTheSheet() {
     o.border_size = 1;
     o.bg_color = "#101010";
     PyLineEdit edit(o);
-    QCOMPARE(edit.styleSheet(),
-             lineEditSheet("#101010", 4, 1, "#FFF", "#00ABE8", "#FFF", "#222"));
+    QCOMPARE(edit.styleSheet(), lineEditSheet("#101010", 4, 1, "#FFF", "#00ABE8", "#FFF", "#222"));
     edit.set_stylesheet(12, 3, "#eeeeee", "#000000", "#1b1e23", "#21252b", "#ff79c6");
     QCOMPARE(edit.styleSheet(),
              lineEditSheet("#1b1e23", 12, 3, "#000000", "#ff79c6", "#eeeeee", "#21252b"));
@@ -125,11 +124,10 @@ void TestFormWidgets::comboBoxSheet_data() {
     QTest::addColumn<PyComboBoxOptions>("options");
     QTest::addColumn<QStringList>("values");
     QTest::newRow("defaults") << PyComboBoxOptions()
-                              << QStringList{"#31363b", "4px",     "12",      "#f0f0f0",
-                                             "1px",     "#31363b", "#3c4043", "#f0f0f0",
-                                             "1px",     "#3c4043", "#31363b", "#f0f0f0",
-                                             "1px",     "#31363b", "#31363b", "#f0f0f0",
-                                             "#3c4043", "#f0f0f0"};
+                              << QStringList{"#31363b", "4px",     "12",      "#f0f0f0", "1px",
+                                             "#31363b", "#3c4043", "#f0f0f0", "1px",     "#3c4043",
+                                             "#31363b", "#f0f0f0", "1px",     "#31363b", "#31363b",
+                                             "#f0f0f0", "#3c4043", "#f0f0f0"};
     PyComboBoxOptions o;
     o.bg_color = "#111";
     o.bg_color_hover = "#222";
@@ -144,9 +142,8 @@ void TestFormWidgets::comboBoxSheet_data() {
     o.border_color_hover = "#0b0";
     o.border_color_pressed = "#0c0";
     QTest::newRow("every value its own")
-        << o
-        << QStringList{"#111", "6",    "9",    "#a00", "2",    "#0a0", "#222", "#b00", "2",
-                       "#0b0", "#333", "#c00", "2",    "#0c0", "#111", "#a00", "#222", "#b00"};
+        << o << QStringList{"#111", "6",    "9",    "#a00", "2",    "#0a0", "#222", "#b00", "2",
+                            "#0b0", "#333", "#c00", "2",    "#0c0", "#111", "#a00", "#222", "#b00"};
 }
 
 void TestFormWidgets::comboBoxSheet() {
@@ -160,11 +157,11 @@ void TestFormWidgets::comboBoxItems_data() {
     QTest::addColumn<bool>("defaults");
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("default items") << true << QStringList()
-                                   << QStringList{"32", "64", "128", "256", "512", "1024"};
+    QTest::newRow("default items")
+        << true << QStringList() << QStringList{"32", "64", "128", "256", "512", "1024"};
     QTest::newRow("no items") << false << QStringList() << QStringList();
-    QTest::newRow("repeated items") << false << QStringList{"a", "b", "a"}
-                                    << QStringList{"a", "b", "a"};
+    QTest::newRow("repeated items")
+        << false << QStringList{"a", "b", "a"} << QStringList{"a", "b", "a"};
 }
 
 void TestFormWidgets::comboBoxItems() {
@@ -186,7 +183,8 @@ void TestFormWidgets::blankSheet_data() {
     QTest::addColumn<QString>("sheet");
     PyBlankOptions panel;
     panel.background_color = QString("#31363b");
-    QTest::newRow("colour, default radius") << panel << "background-color:#31363b; border-radius:2px;";
+    QTest::newRow("colour, default radius")
+        << panel << "background-color:#31363b; border-radius:2px;";
     panel.border_radius = 10;
     QTest::newRow("colour and radius") << panel << "background-color:#31363b; border-radius:10px;";
     QTest::newRow("no colour") << PyBlankOptions() << "border-radius:2px;";

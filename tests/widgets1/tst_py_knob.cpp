@@ -243,8 +243,8 @@ void TestPyKnob::pressAndDoubleClick_data() {
     const int ctrl = Qt::ControlModifier;
     QTest::newRow("Ctrl + left press") << press << int(Qt::LeftButton) << ctrl << true;
     QTest::newRow("Ctrl + right press") << press << int(Qt::RightButton) << ctrl << true;
-    QTest::newRow("Ctrl + Shift press") << press << int(Qt::LeftButton)
-                                        << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl + Shift press")
+        << press << int(Qt::LeftButton) << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
     QTest::newRow("plain press") << press << int(Qt::LeftButton) << 0 << false;
     QTest::newRow("Alt press") << press << int(Qt::LeftButton) << int(Qt::AltModifier) << false;
     QTest::newRow("left double-click") << dbl << int(Qt::LeftButton) << 0 << true;
@@ -289,8 +289,8 @@ void TestPyKnob::dragSteps_data() {
         << 0 << 100 << 50 << QPoint(20, 20) << QPoint(25, 15) << left << 52 << true;
     QTest::newRow("down and left by two")
         << 0 << 100 << 50 << QPoint(20, 20) << QPoint(15, 25) << left << 48 << true;
-    QTest::newRow("up and left cancel") << 0 << 100 << 50 << QPoint(20, 20) << QPoint(15, 15)
-                                        << left << 50 << true;
+    QTest::newRow("up and left cancel")
+        << 0 << 100 << 50 << QPoint(20, 20) << QPoint(15, 15) << left << 50 << true;
     QTest::newRow("no movement still reports")
         << 0 << 100 << 50 << QPoint(20, 20) << QPoint(20, 20) << left << 50 << true;
     QTest::newRow("up and left at the maximum")
@@ -345,8 +345,8 @@ void TestPyKnob::geometry_data() {
     QTest::addColumn<QRect>("face");
     QTest::addColumn<int>("span");
     const QRect box150(3, 3, 143, 143), rim150(20, 20, 114, 114), face150(17, 17, 114, 114);
-    QTest::newRow("speaker knob at -40") << 150 << -80 << 0 << -40 << box150 << rim150 << face150
-                                         << -2160;
+    QTest::newRow("speaker knob at -40")
+        << 150 << -80 << 0 << -40 << box150 << rim150 << face150 << -2160;
     QTest::newRow("speaker knob at the minimum")
         << 150 << -80 << 0 << -80 << box150 << rim150 << face150 << 0;
     QTest::newRow("speaker knob at the maximum")
@@ -441,8 +441,7 @@ void TestPyKnob::hookErrorsStopAtTheEventHandler() {
     {
         CapturedStream err(stderr);
         QVERIFY(f.wheel(QPoint(0, 120)));
-        QVERIFY(f.mouse(QEvent::MouseButtonDblClick, QPoint(4, 4), Qt::LeftButton,
-                        Qt::LeftButton));
+        QVERIFY(f.mouse(QEvent::MouseButtonDblClick, QPoint(4, 4), Qt::LeftButton, Qt::LeftButton));
         const QStringList lines = err.text().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].contains("device gone at 51"), qPrintable(lines[0]));

@@ -202,7 +202,7 @@ void TestPyPushButton::toggleHookOrder_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("pointer over the button")
         << true
-        << QStringList{"pressed(true) value=1 look=off", "selected(MUTE) look=on", "driver(1)",
+        << QStringList{"pressed(true) value=1 look=off", "selected(MUTE) look=on",  "driver(1)",
                        "pressed(false) value=0 look=on", "selected(MUTE) look=off", "driver(0)"};
     QTest::newRow("pointer elsewhere")
         << false
@@ -229,14 +229,12 @@ void TestPyPushButton::setValue_data() {
     QTest::addColumn<int>("input");
     QTest::addColumn<bool>("touched");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("on from off") << 0 << 1 << false
-                                 << QStringList{"pressed(true) value=1 look=on"};
-    QTest::newRow("2 is kept and on") << 0 << 2 << false
-                                      << QStringList{"pressed(true) value=2 look=on"};
+    QTest::newRow("on from off") << 0 << 1 << false << QStringList{"pressed(true) value=1 look=on"};
+    QTest::newRow("2 is kept and on")
+        << 0 << 2 << false << QStringList{"pressed(true) value=2 look=on"};
     QTest::newRow("-1 is on") << 0 << -1 << false << QStringList{"pressed(true) value=-1 look=on"};
     QTest::newRow("on again") << 1 << 1 << false << QStringList{"pressed(true) value=1 look=on"};
-    QTest::newRow("off again") << 0 << 0 << false
-                               << QStringList{"pressed(false) value=0 look=off"};
+    QTest::newRow("off again") << 0 << 0 << false << QStringList{"pressed(false) value=0 look=off"};
     QTest::newRow("off while touched")
         << 1 << 0 << true << QStringList{"pressed(false) value=0 look=off", "driver(0)"};
     QTest::newRow("2 while touched")
@@ -336,7 +334,8 @@ void TestPyPushButton::presetPath() {
         QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 2, 2000);
         QCOMPARE(f.button->value, 1);
         QVERIFY(f.lookIsOn());
-        QCOMPARE(f.log, QStringList({"pressed(true) value=1 look=other", "selected(MUTE) look=on"}));
+        QCOMPARE(f.log,
+                 QStringList({"pressed(true) value=1 look=other", "selected(MUTE) look=on"}));
         QVERIFY(!f.button->timer->isActive()); // stopped at its first time-out
     }
 }

@@ -60,8 +60,9 @@ PyPushButton::PyPushButton(const Options& o) : QPushButton() {
     shadow_color = o.shadow_color;
     isControl_Click = o.isControl_Click;
     // Keyboard activation reaches the toggle through the base class's signal.
-    connect(this, &QAbstractButton::clicked, this,
-            [this](bool checked) { guardEvent("PyPushButton click", [&] { on_clicked(checked); }); });
+    connect(this, &QAbstractButton::clicked, this, [this](bool checked) {
+        guardEvent("PyPushButton click", [&] { on_clicked(checked); });
+    });
     value = 0;
     shadow = new QGraphicsDropShadowEffect(this);
     add_shadow(true, 0.01);
@@ -149,13 +150,12 @@ void PyPushButton::closeSavePreset() {
 void PyPushButton::mousePressEvent(QMouseEvent* event) {
     // The base class never sees the press: any mouse button toggles at once.
     if (isControl_Click && event->modifiers() == Qt::ControlModifier) {
-        setStyleSheet(pushButtonStyle(font_color_enable, font_size, radius, presetColor,
-                                      presetColor));
+        setStyleSheet(
+            pushButtonStyle(font_color_enable, font_size, radius, presetColor, presetColor));
         savePreset();
         timer = std::make_unique<QTimer>();
-        connect(timer.get(), &QTimer::timeout, this, [this] {
-            guardEvent("PyPushButton preset", [this] { closeSavePreset(); });
-        });
+        connect(timer.get(), &QTimer::timeout, this,
+                [this] { guardEvent("PyPushButton preset", [this] { closeSavePreset(); }); });
         timer->start(presetFlashMs);
         return;
     }
