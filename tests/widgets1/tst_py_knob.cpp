@@ -88,6 +88,7 @@ private slots:
     void driverHookOnlyWhileTouched();
     void driverSetValueIgnoredWhileTouched();
     void directWriteReportsNothing();
+    void hookMayReplaceItself();
     void wheelTakesOneStep_data();
     void wheelTakesOneStep();
     void pressAndDoubleClick_data();
@@ -201,6 +202,20 @@ void TestPyKnob::directWriteReportsNothing() {
     f.knob->set_value(f.knob->value);
     QCOMPARE(later, std::vector<int>{100});
     QVERIFY(f.changed.empty());
+}
+
+void TestPyKnob::hookMayReplaceItself() {
+    Fixture f(0, 100, 20);
+    std::vector<int> calls;
+    const std::string tag = "first handler, long enough to live on the heap";
+    f.knob->valueChanged = [&f, &calls, tag](int v) {
+        f.knob->valueChanged = [&calls](int w) { calls.push_back(-w); };
+        // Still running after its own replacement: its captures must be alive.
+        calls.push_back(int(tag.size()) + v);
+    };
+    f.knob->set_value(1);
+    f.knob->set_value(2);
+    QCOMPARE(calls, (std::vector<int>{int(tag.size()) + 1, -2}));
 }
 
 void TestPyKnob::wheelTakesOneStep_data() {

@@ -1,6 +1,7 @@
 #include "gui/widgets/py_push_button/py_push_button.h"
 
 #include "gui/core/event_guard.h"
+#include "gui/core/hooks.h"
 #include "gui/core/output.h"
 #include "gui/core/style_template.h"
 
@@ -79,8 +80,11 @@ QString PyPushButton::look(bool on) const {
                                 bg_color_pressed);
 }
 
-void PyPushButton::showLook(bool on) {
-    setStyleSheet(look(on));
+QString PyPushButton::showLook(bool on) {
+    const QString sheet = look(on);
+    shadow->setEnabled(on);
+    setStyleSheet(sheet);
+    return sheet;
 }
 
 void PyPushButton::add_shadow(bool enable, double radius_) {
@@ -97,31 +101,20 @@ void PyPushButton::on_clicked(bool) {
     // The owner's hook runs while the old look still shows.
     const bool on = value == 0;
     value = on ? 1 : 0;
-    const auto pressedNow = pressedHook;
-    pressedNow(on);
-    const QString sheet = look(on);
-    shadow->setEnabled(on);
-    setStyleSheet(sheet);
-    const auto selectedNow = selected;
-    selectedNow(text_);
-    if (touched) {
-        const auto toDriver = send_mute_2_driver;
-        toDriver(value);
-    }
+    callHook(pressedHook, on);
+    showLook(on);
+    callHook(selected, text_);
+    if (touched)
+        callHook(send_mute_2_driver, value);
 }
 
 void PyPushButton::set_value(int v) {
     value = v; // kept as given: 2 stays 2 and counts as on
     const bool on = v != 0;
-    const QString sheet = look(on);
-    shadow->setEnabled(on);
-    setStyleSheet(sheet);
-    const auto pressedNow = pressedHook;
-    pressedNow(on);
-    if (touched) {
-        const auto toDriver = send_mute_2_driver;
-        toDriver(v);
-    }
+    const QString sheet = showLook(on);
+    callHook(pressedHook, on);
+    if (touched)
+        callHook(send_mute_2_driver, v);
     // A hook may have restyled the button; the state's look wins.
     setStyleSheet(sheet);
 }

@@ -82,7 +82,7 @@ protected:
 
 private:
     QString look(bool on) const;
-    void showLook(bool on);
+    QString showLook(bool on); // applies it and turns the glow on or off
 };
 
 } // namespace vestrel
