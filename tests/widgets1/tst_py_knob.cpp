@@ -1,6 +1,6 @@
 #include "gui/widgets/py_knob/py_knob.h"
 
-#include "fixtures/captured_stream.h"
+#include "support/capture_output.h"
 
 #include <QEnterEvent>
 #include <QImage>
@@ -454,10 +454,10 @@ void TestPyKnob::hookErrorsStopAtTheEventHandler() {
         throw std::runtime_error("device gone at " + std::to_string(v));
     };
     {
-        CapturedStream err(stderr);
+        vestrel::test::CaptureOutput err(STDERR_FILENO);
         QVERIFY(f.wheel(QPoint(0, 120)));
         QVERIFY(f.mouse(QEvent::MouseButtonDblClick, QPoint(4, 4), Qt::LeftButton, Qt::LeftButton));
-        const QStringList lines = err.text().split('\n', Qt::SkipEmptyParts);
+        const QStringList lines = err.lines();
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].contains("device gone at 51"), qPrintable(lines[0]));
         QVERIFY2(lines[1].contains("device gone at 0"), qPrintable(lines[1]));

@@ -1,6 +1,6 @@
 #include "gui/widgets/py_push_button/py_push_button.h"
 
-#include "fixtures/captured_stream.h"
+#include "support/capture_output.h"
 
 #include <QEnterEvent>
 #include <QImage>
@@ -324,7 +324,7 @@ void TestPyPushButton::presetPath() {
         Fixture f(true);
         f.button->set_value(before);
         f.log.clear();
-        CapturedStream out(stdout);
+        vestrel::test::CaptureOutput out(STDOUT_FILENO);
         f.click(Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(out.text(), QString("Save Preset\n"));
         QCOMPARE(f.button->value, before);
@@ -342,7 +342,7 @@ void TestPyPushButton::presetPath() {
 
 void TestPyPushButton::presetPressesRestartTheTimer() {
     Fixture f(true);
-    CapturedStream out(stdout);
+    vestrel::test::CaptureOutput out(STDOUT_FILENO);
     f.click(Qt::LeftButton, Qt::ControlModifier);
     QTest::qWait(100);
     f.click(Qt::LeftButton, Qt::ControlModifier);
@@ -370,7 +370,7 @@ void TestPyPushButton::controlPressWithoutPresetMode() {
     QFETCH(bool, presetMode);
     QFETCH(int, modifiers);
     Fixture f(presetMode);
-    CapturedStream out(stdout);
+    vestrel::test::CaptureOutput out(STDOUT_FILENO);
     f.click(Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.button->value, 1);
     QVERIFY(f.lookIsOn());
@@ -382,10 +382,10 @@ void TestPyPushButton::hookErrorsStopAtTheEventHandler() {
     Fixture f;
     f.button->pressedHook = [](bool) { throw std::runtime_error("transfer timed out"); };
     {
-        CapturedStream err(stderr);
+        vestrel::test::CaptureOutput err(STDERR_FILENO);
         f.click();
         QTest::keyClick(f.button.get(), Qt::Key_Space);
-        const QStringList lines = err.text().split('\n', Qt::SkipEmptyParts);
+        const QStringList lines = err.lines();
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].contains("transfer timed out"), qPrintable(lines[0]));
     }
