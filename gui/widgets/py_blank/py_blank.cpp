@@ -1,0 +1,42 @@
+#include "gui/widgets/py_blank/py_blank.h"
+
+#include "gui/core/style_template.h"
+
+namespace vestrel {
+
+QString blankStyle(const std::optional<QString>& background_color, int border_radius) {
+    if (!background_color)
+        return fillStyleTemplate(QStringLiteral("border-radius:{_border_radius}px;"),
+                                 {{"_border_radius", border_radius}});
+    return fillStyleTemplate(
+        QStringLiteral("background-color:{_background_color}; border-radius:{_border_radius}px;"),
+        {{"_background_color", *background_color}, {"_border_radius", border_radius}});
+}
+
+PyBlank::PyBlank(const Options& o)
+    : QWidget(nullptr), background_color(o.background_color), shadow_color(o.shadow_color),
+      border_radius(o.border_radius) {
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setAlignment(Qt::AlignCenter);
+    label = new QLabel();
+    // Set once from the width of this moment; nothing renews it on resize.
+    label->setMinimumWidth(width());
+    layout_->addWidget(label);
+    setStyleSheet(blankStyle(background_color, border_radius));
+}
+
+void PyBlank::add_shadow(bool enable) {
+    if (!enable)
+        return;
+    shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(width() * 0.01);
+    shadow->setXOffset(0);
+    shadow->setYOffset(0);
+    // Without a shadow colour the effect keeps Qt's own default shadow colour.
+    if (shadow_color)
+        shadow->setColor(*shadow_color);
+    setGraphicsEffect(shadow);
+}
+
+} // namespace vestrel

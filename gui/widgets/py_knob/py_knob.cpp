@@ -1,0 +1,196 @@
+#include "gui/widgets/py_knob/py_knob.h"
+
+#include "gui/core/event_guard.h"
+#include "gui/core/hooks.h"
+
+#include <QColor>
+#include <QConicalGradient>
+#include <QFont>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QRadialGradient>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <limits>
+
+namespace vestrel {
+
+namespace {
+
+// Qt's integer drawing calls take truncated figures; values written straight
+// into `value` can be far outside the range, so keep the cast defined.
+int truncated(double x) {
+    constexpr double lo = std::numeric_limits<int>::min();
+    constexpr double hi = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(x, lo, hi));
+}
+
+} // namespace
+
+KnobGeometry knobGeometry(int width, int height, int progressWidth, double knobSize, int value,
+                          int minValue, int maxValue) {
+    const double w = double(width) - progressWidth;
+    const double h = double(height) - progressWidth;
+    const double m = progressWidth / 2.0;
+    const double range = double(maxValue) - double(minValue);
+    // An empty range has no position to show: the value arc stays empty.
+    const double sweep = range == 0.0 ? 0.0 : (double(value) - minValue) * 270.0 / range;
+    const double d = w * knobSize;
+    const double o = m + w * (1.0 - knobSize) / 2.0;
+    const double rim = o + d * 0.02;
+
+    KnobGeometry g;
+    g.arcBox = QRect(truncated(m), truncated(m), truncated(w), truncated(h));
+    g.rimDisc = QRect(truncated(rim), truncated(rim), truncated(d), truncated(d));
+    g.faceDisc = QRect(truncated(o), truncated(o), truncated(d), truncated(d));
+    g.valueSpan = truncated(-(sweep * 16.0));
+    return g;
+}
+
+QString knobText(int value, const QString& suffix) {
+    return QString::number(value) + suffix;
+}
+
+PyKnob::PyKnob(const Options& o)
+    : QWidget(nullptr), value(o.value), progress_width(o.progress_width),
+      progress_rounded_cap(o.is_rounded), max_value(o.max_value), min_value(o.min_value),
+      progress_color(o.progress_color), enable_text(o.enable_text), font_family(o.font_family),
+      font_size(o.font_size), suffix(o.suffix), text_color(o.text_color), enable_bg(o.enable_bg),
+      bg_color(o.bg_color), knob_size(o.knob_size) {}
+
+void PyKnob::set_value(int v) {
+    if (v > max_value)
+        v = max_value;
+    if (v < min_value)
+        v = min_value;
+    value = v;
+    callHook(valueChanged, v);
+    update();
+    if (touched)
+        callHook(set_value_2_driver, v);
+}
+
+void PyKnob::driver_set_value(int v) {
+    if (!touched)
+        set_value(v);
+}
+
+void PyKnob::add_shadow(bool enable, double radius) {
+    if (!enable)
+        return;
+    shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(width() * radius);
+    shadow->setXOffset(0);
+    shadow->setYOffset(0);
+    shadow->setColor(QColor(progress_color));
+    setGraphicsEffect(shadow);
+}
+
+void PyKnob::setValueFromEvent(const char* where) {
+    guardEvent(where, [this] { set_value(value); });
+}
+
+void PyKnob::enterEvent(QEnterEvent*) {
+    touched = true;
+}
+
+void PyKnob::leaveEvent(QEvent*) {
+    touched = false;
+}
+
+void PyKnob::wheelEvent(QWheelEvent* event) {
+    // One step per event, whatever the size of the delta; zero counts as down.
+    if (event->angleDelta().y() > 0) {
+        if (value < max_value)
+            value += 1;
+    } else if (value > min_value) {
+        value -= 1;
+    }
+    setValueFromEvent("PyKnob wheel");
+}
+
+void PyKnob::mouseDoubleClickEvent(QMouseEvent*) {
+    value = min_value;
+    setValueFromEvent("PyKnob double-click");
+}
+
+void PyKnob::mousePressEvent(QMouseEvent* event) {
+    if (event->modifiers() != Qt::ControlModifier)
+        return;
+    value = min_value;
+    setValueFromEvent("PyKnob press");
+}
+
+void PyKnob::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() != Qt::LeftButton)
+        return;
+    const QPoint pos = event->position().toPoint();
+    // Only the direction counts: at most one step per axis and event.
+    if (pos.y() < old_y && value < max_value)
+        value += 1;
+    else if (pos.y() > old_y && value > min_value)
+        value -= 1;
+    if (pos.x() > old_x && value < max_value)
+        value += 1;
+    else if (pos.x() < old_x && value > min_value)
+        value -= 1;
+    old_y = pos.y();
+    old_x = pos.x();
+    setValueFromEvent("PyKnob drag");
+}
+
+void PyKnob::paintEvent(QPaintEvent*) {
+    const int W = width();
+    const int H = height();
+    const double w = double(W) - progress_width;
+    const KnobGeometry g =
+        knobGeometry(W, H, progress_width, knob_size, value, min_value, max_value);
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(QFont(font_family, font_size));
+    const QRect textRect(0, 0, W, H);
+
+    QPen pen;
+    pen.setWidth(progress_width);
+    if (progress_rounded_cap)
+        pen.setCapStyle(Qt::RoundCap);
+
+    if (enable_bg) {
+        pen.setColor(QColor(bg_color));
+        painter.setPen(pen);
+        painter.drawArc(g.arcBox, g.trackStart, g.trackSpan);
+    }
+
+    QConicalGradient arcGradient(W / 2.0, H / 2.0, 270);
+    arcGradient.setColorAt(1, QColor(progress_color));
+    arcGradient.setColorAt(0, QColor(progress_color));
+    pen.setBrush(arcGradient);
+    painter.setPen(pen);
+    painter.drawArc(g.arcBox, g.trackStart, g.valueSpan);
+
+    // The rim sits slightly lower right, so a dark crescent shows past the face.
+    const auto drawDisc = [&](double radius, const QColor& outer, const QRect& box) {
+        QRadialGradient gradient(0, 0, radius);
+        gradient.setColorAt(0, QColor(255, 255, 255, 255));
+        gradient.setColorAt(1, outer);
+        pen.setBrush(gradient);
+        pen.setWidth(0);
+        painter.setPen(pen);
+        painter.setBrush(gradient);
+        painter.drawEllipse(box);
+    };
+    drawDisc(0.6 * w, QColor(20, 20, 20, 255), g.rimDisc);
+    drawDisc(0.5 * w, QColor(30, 30, 30, 255), g.faceDisc);
+
+    if (enable_text) {
+        pen.setColor(QColor(text_color));
+        painter.setPen(pen);
+        painter.drawText(textRect, Qt::AlignCenter, knobText(value, suffix));
+    }
+    painter.end();
+}
+
+} // namespace vestrel

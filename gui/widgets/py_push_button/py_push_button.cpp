@@ -1,0 +1,166 @@
+#include "gui/widgets/py_push_button/py_push_button.h"
+
+#include "gui/core/event_guard.h"
+#include "gui/core/hooks.h"
+#include "gui/core/output.h"
+#include "gui/core/style_template.h"
+
+#include <QColor>
+#include <QMouseEvent>
+
+namespace vestrel {
+
+namespace py_push_button {
+const char* const style = "\n"
+                          "QPushButton {{\n"
+                          "\tborder: 1px solid  {_bg_color};\n"
+                          "    border-radius: {_radius};\n"
+                          "    color: {_font_color};\n"
+                          "    font-size: {_font_size}px;\n"
+                          "    font-weight: bold;\t\n"
+                          "\tbackground-color: {_bg_color};\n"
+                          "}}\n"
+                          "\n"
+                          "QPushButton:pressed {{\t\n"
+                          "\tbackground-color: {_bg_color_pressed};\n"
+                          "    border-bottom: 1px solid #FFFFFF;\n"
+                          "}}\n";
+} // namespace py_push_button
+
+namespace {
+const QString presetColor = QStringLiteral("#FF0000");
+constexpr int presetFlashMs = 300;
+} // namespace
+
+QString pushButtonStyle(const QString& fontColor, int fontSize, int radius, const QString& bgColor,
+                        const QString& bgColorPressed) {
+    return fillStyleTemplate(QString::fromUtf8(py_push_button::style),
+                             {{"_font_color", fontColor},
+                              {"_font_size", fontSize},
+                              {"_radius", radius},
+                              {"_bg_color", bgColor},
+                              {"_bg_color_pressed", bgColorPressed}});
+}
+
+PyPushButton::PyPushButton(const Options& o) : QPushButton() {
+    text_ = o.text;
+    setText(text_);
+    if (o.parent)
+        setParent(o.parent);
+    setCursor(Qt::PointingHandCursor);
+    setStyleSheet(pushButtonStyle(o.font_color_disable, o.font_size, o.radius, o.bg_color_disable,
+                                  o.bg_color_pressed));
+    font_color_enable = o.font_color_enable;
+    font_color_disable = o.font_color_disable;
+    font_size = o.font_size;
+    radius = o.radius;
+    bg_color_enable = o.bg_color_enable;
+    bg_color_disable = o.bg_color_disable;
+    bg_color_hover = o.bg_color_hover;
+    bg_color_pressed = o.bg_color_pressed;
+    shadow_color = o.shadow_color;
+    isControl_Click = o.isControl_Click;
+    // Keyboard activation reaches the toggle through the base class's signal.
+    connect(this, &QAbstractButton::clicked, this, [this](bool checked) {
+        guardEvent("PyPushButton click", [&] { on_clicked(checked); });
+    });
+    value = 0;
+    shadow = new QGraphicsDropShadowEffect(this);
+    add_shadow(true, 0.01);
+    shadow->setEnabled(false);
+    touched = false;
+}
+
+PyPushButton::~PyPushButton() = default;
+
+QString PyPushButton::look(bool on) const {
+    return on ? pushButtonStyle(font_color_enable, font_size, radius, bg_color_enable,
+                                bg_color_pressed)
+              : pushButtonStyle(font_color_disable, font_size, radius, bg_color_disable,
+                                bg_color_pressed);
+}
+
+QString PyPushButton::showLook(bool on) {
+    const QString sheet = look(on);
+    shadow->setEnabled(on);
+    setStyleSheet(sheet);
+    return sheet;
+}
+
+void PyPushButton::add_shadow(bool enable, double radius_) {
+    if (!enable)
+        return;
+    shadow->setBlurRadius(width() * radius_);
+    shadow->setXOffset(0);
+    shadow->setYOffset(0);
+    shadow->setColor(QColor(shadow_color));
+    setGraphicsEffect(shadow);
+}
+
+void PyPushButton::on_clicked(bool) {
+    // The owner's hook runs while the old look still shows.
+    const bool on = value == 0;
+    value = on ? 1 : 0;
+    callHook(pressedHook, on);
+    showLook(on);
+    callHook(selected, text_);
+    if (touched)
+        callHook(send_mute_2_driver, value);
+}
+
+void PyPushButton::set_value(int v) {
+    value = v; // kept as given: 2 stays 2 and counts as on
+    const bool on = v != 0;
+    const QString sheet = showLook(on);
+    callHook(pressedHook, on);
+    if (touched)
+        callHook(send_mute_2_driver, v);
+    // A hook may have restyled the button; the state's look wins.
+    setStyleSheet(sheet);
+}
+
+void PyPushButton::driver_mute_control(int v) {
+    if (!touched)
+        set_value(v);
+}
+
+void PyPushButton::set_text(const QString& text) {
+    text_ = text;
+    setText(text_);
+}
+
+void PyPushButton::savePreset() {
+    printLine(QStringLiteral("Save Preset"));
+}
+
+void PyPushButton::closeSavePreset() {
+    if (timer)
+        timer->stop();
+    value = 0;
+    on_clicked(false);
+}
+
+void PyPushButton::mousePressEvent(QMouseEvent* event) {
+    // The base class never sees the press: any mouse button toggles at once.
+    if (isControl_Click && event->modifiers() == Qt::ControlModifier) {
+        setStyleSheet(
+            pushButtonStyle(font_color_enable, font_size, radius, presetColor, presetColor));
+        savePreset();
+        timer = std::make_unique<QTimer>();
+        connect(timer.get(), &QTimer::timeout, this,
+                [this] { guardEvent("PyPushButton preset", [this] { closeSavePreset(); }); });
+        timer->start(presetFlashMs);
+        return;
+    }
+    guardEvent("PyPushButton press", [this] { on_clicked(false); });
+}
+
+void PyPushButton::enterEvent(QEnterEvent*) {
+    touched = true;
+}
+
+void PyPushButton::leaveEvent(QEvent*) {
+    touched = false;
+}
+
+} // namespace vestrel
