@@ -85,18 +85,7 @@ void TestIconButton::pointerColours() {
     auto o = withIcon();
     o.is_active = active;
     PyIconButton button(o);
-    for (int e : events) {
-        if (e == 0)
-            button.set_active(false);
-        else if (e == QEvent::Enter)
-            navtest::enter(&button);
-        else if (e == QEvent::Leave)
-            navtest::leave(&button);
-        else if (e < 0)
-            navtest::mouse(&button, QEvent::Type(-e), Qt::RightButton);
-        else
-            navtest::mouse(&button, QEvent::Type(e), Qt::LeftButton);
-    }
+    navtest::play(&button, events, Qt::RightButton, [&] { button.set_active(false); });
     QCOMPARE(pixel(&button, 15, 20), background);
     QCOMPARE(pixel(&button, 8, 8), iconColour);
     QCOMPARE(pixel(&button, 20, 8), iconColour);
@@ -104,28 +93,9 @@ void TestIconButton::pointerColours() {
 
 void TestIconButton::signalsOnLeftOnly() {
     PyIconButton button;
-    QSignalSpy clicked(&button, &QPushButton::clicked);
-    QSignalSpy released(&button, &QPushButton::released);
-    QSignalSpy pressed(&button, &QPushButton::pressed);
-    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
-        navtest::mouse(&button, QEvent::MouseButtonPress, b);
-        navtest::mouse(&button, QEvent::MouseButtonRelease, b);
-    }
-    QCOMPARE(clicked.count() + released.count(), 0);
+    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::RightButton);
     QVERIFY(!button.hasFocus());
-
-    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::LeftButton);
-    QCOMPARE(clicked.count(), 1);
-    QCOMPARE(released.count(), 0);
-    navtest::mouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton, {90, 90});
-    QCOMPARE(released.count(), 1);
-    // A double click is two presses.
-    navtest::mouse(&button, QEvent::MouseButtonDblClick, Qt::LeftButton);
-    navtest::mouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton);
-    QCOMPARE(clicked.count(), 2);
-    QCOMPARE(released.count(), 2);
-    QCOMPARE(pressed.count(), 0);
-    QVERIFY(!button.isDown());
+    navtest::checkLeftButtonSignals(&button);
 }
 
 void TestIconButton::tooltipFollowsPointer() {

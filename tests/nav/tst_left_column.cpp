@@ -58,7 +58,6 @@ private slots:
     void buttonLooks();
     void buttonActiveLookIgnoresPointer();
     void buttonSignalsOnLeftOnly();
-    void buttonDoubleClickCountsTwice();
     void buttonIconPlacement_data();
     void buttonIconPlacement();
     void buttonTooltipPosition_data();
@@ -282,16 +281,7 @@ void TestLeftColumn::buttonLooks() {
     PyLeftButton::Options o;
     o.icon_path = fixture("two_tone.svg");
     PyLeftButton button(nullptr, o);
-    for (int e : events) {
-        if (e == QEvent::Enter)
-            navtest::enter(&button);
-        else if (e == QEvent::Leave)
-            navtest::leave(&button);
-        else if (e < 0)
-            navtest::mouse(&button, QEvent::Type(-e), Qt::RightButton);
-        else
-            navtest::mouse(&button, QEvent::Type(e), Qt::LeftButton);
-    }
+    navtest::play(&button, events);
     // The icon (20x20, its lower half empty) sits at (5, 5) on the 30x30 button.
     QCOMPARE(pixel(&button, 15, 20), background);
     QCOMPARE(pixel(&button, 8, 8), iconColour);
@@ -320,39 +310,9 @@ void TestLeftColumn::buttonActiveLookIgnoresPointer() {
 
 void TestLeftColumn::buttonSignalsOnLeftOnly() {
     PyLeftButton button(nullptr);
-    QSignalSpy clicked(&button, &QPushButton::clicked);
-    QSignalSpy released(&button, &QPushButton::released);
-    QSignalSpy pressed(&button, &QPushButton::pressed);
-
-    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
-        navtest::mouse(&button, QEvent::MouseButtonPress, b);
-        navtest::mouse(&button, QEvent::MouseButtonRelease, b);
-    }
-    QCOMPARE(clicked.count(), 0);
-    QCOMPARE(released.count(), 0);
+    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::MiddleButton);
     QVERIFY(!button.hasFocus());
-
-    // clicked comes at the press, before any release.
-    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::LeftButton);
-    QCOMPARE(clicked.count(), 1);
-    QCOMPARE(clicked.at(0).at(0).toBool(), false);
-    QCOMPARE(released.count(), 0);
-    // Released far outside the button, after a press on it.
-    navtest::mouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton, {300, 300});
-    QCOMPARE(released.count(), 1);
-    QCOMPARE(pressed.count(), 0);
-}
-
-void TestLeftColumn::buttonDoubleClickCountsTwice() {
-    PyLeftButton button(nullptr);
-    QSignalSpy clicked(&button, &QPushButton::clicked);
-    QSignalSpy released(&button, &QPushButton::released);
-    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::LeftButton);
-    navtest::mouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton);
-    navtest::mouse(&button, QEvent::MouseButtonDblClick, Qt::LeftButton);
-    navtest::mouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton);
-    QCOMPARE(clicked.count(), 2);
-    QCOMPARE(released.count(), 2);
+    navtest::checkLeftButtonSignals(&button);
 }
 
 void TestLeftColumn::buttonIconPlacement_data() {

@@ -185,16 +185,7 @@ void TestLeftMenu::buttonPointerColours() {
     QFETCH(QString, iconColour);
     PyLeftMenuButton button(nullptr, "Home", buttonOptions());
     button.resize(240, 50);
-    for (int e : events) {
-        if (e == QEvent::Enter)
-            navtest::enter(&button);
-        else if (e == QEvent::Leave)
-            navtest::leave(&button);
-        else if (e < 0)
-            navtest::mouse(&button, QEvent::Type(-e), Qt::MiddleButton);
-        else
-            navtest::mouse(&button, QEvent::Type(e), Qt::LeftButton);
-    }
+    navtest::play(&button, events, Qt::MiddleButton);
     // The 20x20 icon (its lower half empty) is centred in the left 50-px square.
     QCOMPARE(pixel(&button, 200, 42), background);
     QCOMPARE(pixel(&button, 20, 30), background);
@@ -302,19 +293,7 @@ void TestLeftMenu::buttonTextOnlyWhenWide() {
 
 void TestLeftMenu::buttonSignals() {
     PyLeftMenuButton button(nullptr, "Home", buttonOptions());
-    QSignalSpy clicked(&button, &QPushButton::clicked);
-    QSignalSpy released(&button, &QPushButton::released);
-    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
-        navtest::mouse(&button, QEvent::MouseButtonPress, b);
-        navtest::mouse(&button, QEvent::MouseButtonRelease, b);
-    }
-    QCOMPARE(clicked.count() + released.count(), 0);
-    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::LeftButton);
-    QCOMPARE(clicked.count(), 1);
-    QCOMPARE(released.count(), 0);
-    navtest::mouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton, {500, 500});
-    QCOMPARE(released.count(), 1);
-    QVERIFY(!button.isDown());
+    navtest::checkLeftButtonSignals(&button);
 }
 
 void TestLeftMenu::buttonTooltip_data() {
