@@ -25,7 +25,9 @@ inline QString pixel(QWidget* w, int x, int y) {
     return w->grab().toImage().pixelColor(x, y).name();
 }
 
-inline int alphaAt(const QImage& image, int x, int y) { return image.pixelColor(x, y).alpha(); }
+inline int alphaAt(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y).alpha();
+}
 
 inline void enter(QWidget* w) {
     const QPointF local(1, 1);

@@ -62,19 +62,27 @@ void TestIconButton::pointerColours_data() {
     QTest::addColumn<QString>("iconColour");
     using E = QEvent;
     const QList<int> pressed{E::Enter, E::MouseButtonPress};
-    QTest::newRow("normal") << false << QList<int>{} << "#343b48" << "#c3ccdf";
-    QTest::newRow("hover") << false << QList<int>{E::Enter} << "#3c4454" << "#dce1ec";
-    QTest::newRow("pressed") << false << pressed << "#2c313c" << "#edf0f5";
+    QTest::newRow("normal") << false << QList<int>{} << "#343b48"
+                            << "#c3ccdf";
+    QTest::newRow("hover") << false << QList<int>{E::Enter} << "#3c4454"
+                           << "#dce1ec";
+    QTest::newRow("pressed") << false << pressed << "#2c313c"
+                             << "#edf0f5";
     QTest::newRow("released") << false
                               << QList<int>{E::Enter, E::MouseButtonPress, E::MouseButtonRelease}
-                              << "#3c4454" << "#dce1ec";
-    QTest::newRow("left") << false << QList<int>{E::Enter, E::Leave} << "#343b48" << "#c3ccdf";
-    QTest::newRow("right press") << false << QList<int>{E::Enter, -E::MouseButtonPress}
-                                 << "#3c4454" << "#dce1ec";
-    QTest::newRow("active") << true << QList<int>{} << "#568af2" << "#f5f6f9";
-    QTest::newRow("active pressed") << true << pressed << "#568af2" << "#f5f6f9";
+                              << "#3c4454"
+                              << "#dce1ec";
+    QTest::newRow("left") << false << QList<int>{E::Enter, E::Leave} << "#343b48"
+                          << "#c3ccdf";
+    QTest::newRow("right press") << false << QList<int>{E::Enter, -E::MouseButtonPress} << "#3c4454"
+                                 << "#dce1ec";
+    QTest::newRow("active") << true << QList<int>{} << "#568af2"
+                            << "#f5f6f9";
+    QTest::newRow("active pressed") << true << pressed << "#568af2"
+                                    << "#f5f6f9";
     // Cleared while the pointer rests on it: the hover colours show.
-    QTest::newRow("active cleared") << true << QList<int>{E::Enter, 0} << "#3c4454" << "#dce1ec";
+    QTest::newRow("active cleared") << true << QList<int>{E::Enter, 0} << "#3c4454"
+                                    << "#dce1ec";
 }
 
 void TestIconButton::pointerColours() {
@@ -103,7 +111,7 @@ void TestIconButton::tooltipFollowsPointer() {
     auto o = withIcon();
     o.parent = host.central;
     o.app_parent = host.central;
-    auto* button = new PyIconButton(o);  // empty tooltip text: shown all the same
+    auto* button = new PyIconButton(o); // empty tooltip text: shown all the same
     host.layout->addWidget(button, 0, Qt::AlignLeft | Qt::AlignTop);
     host.layout->addStretch();
     host.show();

@@ -27,10 +27,10 @@ namespace {
 
 std::unique_ptr<PyLeftColumn> makeColumn(QWidget* parent, QWidget* app_parent,
                                          double titleSize = 10, int radius = 8) {
-    return std::make_unique<PyLeftColumn>(
-        parent, app_parent, "Settings Left Frame", titleSize, "#8a95aa", "#1b1e23", "#343b48",
-        "#343b48", "#3c4454", "#2c313c", fixture("two_tone.svg"), "#c3ccdf", "#dce1ec",
-        "#edf0f5", "#568af2", fixture("two_tone.svg"), radius);
+    return std::make_unique<PyLeftColumn>(parent, app_parent, "Settings Left Frame", titleSize,
+                                          "#8a95aa", "#1b1e23", "#343b48", "#343b48", "#3c4454",
+                                          "#2c313c", fixture("two_tone.svg"), "#c3ccdf", "#dce1ec",
+                                          "#edf0f5", "#568af2", fixture("two_tone.svg"), radius);
 }
 
 } // namespace
@@ -107,7 +107,8 @@ void TestLeftColumn::formTreeAndTexts() {
 
     QCOMPARE(form.label_1->text(), QString("Menu 1 - Left Menu"));
     QCOMPARE(form.label_2->text(), QString("Menu 2 - Left Menu"));
-    const QString example("This is just an example menu.\nAdd Qt Widgets or your custom widgets here.");
+    const QString example(
+        "This is just an example menu.\nAdd Qt Widgets or your custom widgets here.");
     QCOMPARE(form.label_3->text(), example);
     QCOMPARE(form.label_1->font().pointSize(), 16);
     QCOMPARE(form.label_2->font().pointSize(), 16);
@@ -260,15 +261,19 @@ void TestLeftColumn::buttonLooks_data() {
     QTest::addColumn<QString>("background");
     QTest::addColumn<QString>("iconColour");
     using E = QEvent;
-    QTest::newRow("normal") << QList<int>{} << "#343b48" << "#c3ccdf";
-    QTest::newRow("hover") << QList<int>{E::Enter} << "#3c4454" << "#dce1ec";
+    QTest::newRow("normal") << QList<int>{} << "#343b48"
+                            << "#c3ccdf";
+    QTest::newRow("hover") << QList<int>{E::Enter} << "#3c4454"
+                           << "#dce1ec";
     QTest::newRow("pressed") << QList<int>{E::Enter, E::MouseButtonPress} << "#2c313c"
                              << "#edf0f5";
     QTest::newRow("released") << QList<int>{E::Enter, E::MouseButtonPress, E::MouseButtonRelease}
-                              << "#3c4454" << "#dce1ec";
+                              << "#3c4454"
+                              << "#dce1ec";
     QTest::newRow("left") << QList<int>{E::Enter, E::MouseButtonPress, E::MouseButtonRelease,
                                         E::Leave}
-                          << "#343b48" << "#c3ccdf";
+                          << "#343b48"
+                          << "#c3ccdf";
     // The other mouse buttons change nothing.
     QTest::newRow("right press") << QList<int>{E::Enter, -E::MouseButtonPress} << "#3c4454"
                                  << "#dce1ec";

@@ -59,8 +59,8 @@ QStringList layoutNames(QLayout* layout) {
 }
 
 ButtonDescription description(const char* id, bool top, bool active = false) {
-    return ButtonDescription{fixture("two_tone.svg"), id, QString(id).toUpper(),
-                             QString("tip ") + id, top, active};
+    return ButtonDescription{fixture("two_tone.svg"), id,  QString(id).toUpper(),
+                             QString("tip ") + id,    top, active};
 }
 
 } // namespace
@@ -166,15 +166,19 @@ void TestLeftMenu::buttonPointerColours_data() {
     QTest::addColumn<QString>("background");
     QTest::addColumn<QString>("iconColour");
     using E = QEvent;
-    QTest::newRow("rest") << QList<int>{} << "#1b1e23" << "#c3ccdf";
-    QTest::newRow("hover") << QList<int>{E::Enter} << "#21252d" << "#dce1ec";
+    QTest::newRow("rest") << QList<int>{} << "#1b1e23"
+                          << "#c3ccdf";
+    QTest::newRow("hover") << QList<int>{E::Enter} << "#21252d"
+                           << "#dce1ec";
     QTest::newRow("pressed") << QList<int>{E::Enter, E::MouseButtonPress} << "#272c36"
                              << "#568af2";
     QTest::newRow("released") << QList<int>{E::Enter, E::MouseButtonPress, E::MouseButtonRelease}
-                              << "#21252d" << "#dce1ec";
+                              << "#21252d"
+                              << "#dce1ec";
     QTest::newRow("left") << QList<int>{E::Enter, E::MouseButtonPress, E::MouseButtonRelease,
                                         E::Leave}
-                          << "#1b1e23" << "#c3ccdf";
+                          << "#1b1e23"
+                          << "#c3ccdf";
     QTest::newRow("middle press") << QList<int>{E::Enter, -E::MouseButtonPress} << "#21252d"
                                   << "#dce1ec";
 }
@@ -198,24 +202,36 @@ void TestLeftMenu::buttonLooks_data() {
     QTest::addColumn<bool>("active");
     QTest::addColumn<bool>("tab");
     QTest::addColumn<bool>("toggle");
-    QTest::addColumn<QString>("strip");      // at x 5, or the background there
-    QTest::addColumn<QString>("inner");      // background right of the strip
+    QTest::addColumn<QString>("strip"); // at x 5, or the background there
+    QTest::addColumn<QString>("inner"); // background right of the strip
     QTest::addColumn<QString>("iconColour");
     QTest::addColumn<QString>("textColour");
     QTest::addColumn<bool>("notch");
-    QTest::newRow("active") << true << false << false << "#568af2" << "#2c313c" << "#f5f6f9"
+    QTest::newRow("active") << true << false << false << "#568af2"
+                            << "#2c313c"
+                            << "#f5f6f9"
                             << "#dce1ec" << true;
-    QTest::newRow("tab") << false << true << false << "#272c36" << "#2c313c" << "#f5f6f9"
+    QTest::newRow("tab") << false << true << false << "#272c36"
+                         << "#2c313c"
+                         << "#f5f6f9"
                          << "#dce1ec" << true;
-    QTest::newRow("toggle") << false << false << true << "#21252d" << "#21252d" << "#568af2"
+    QTest::newRow("toggle") << false << false << true << "#21252d"
+                            << "#21252d"
+                            << "#568af2"
                             << "#8a95aa" << false;
-    QTest::newRow("normal") << false << false << false << "#1b1e23" << "#1b1e23" << "#c3ccdf"
+    QTest::newRow("normal") << false << false << false << "#1b1e23"
+                            << "#1b1e23"
+                            << "#c3ccdf"
                             << "#8a95aa" << false;
     // First set mark wins.
-    QTest::newRow("active and tab") << true << true << false << "#568af2" << "#2c313c"
-                                    << "#f5f6f9" << "#dce1ec" << true;
-    QTest::newRow("tab and toggle") << false << true << true << "#272c36" << "#2c313c"
-                                    << "#f5f6f9" << "#dce1ec" << true;
+    QTest::newRow("active and tab") << true << true << false << "#568af2"
+                                    << "#2c313c"
+                                    << "#f5f6f9"
+                                    << "#dce1ec" << true;
+    QTest::newRow("tab and toggle") << false << true << true << "#272c36"
+                                    << "#2c313c"
+                                    << "#f5f6f9"
+                                    << "#dce1ec" << true;
 }
 
 void TestLeftMenu::buttonLooks() {
@@ -595,15 +611,22 @@ void TestLeftMenu::selection_data() {
     // Start: "btn_home" active, "btn_widgets" tab, "btn_info" active and tab.
     const QStringList active0{"btn_home", "btn_info"};
     const QStringList tab0{"btn_widgets", "btn_info"};
-    QTest::newRow("one") << "one" << "btn_widgets" << QStringList{"btn_widgets"} << tab0;
-    QTest::newRow("one, case counts") << "one" << "BTN_HOME" << QStringList{} << tab0;
-    QTest::newRow("one, twin names") << "one" << "btn_twin" << QStringList{"btn_twin", "btn_twin"}
-                                     << tab0;
-    QTest::newRow("one, empty name marks toggle") << "one" << "" << QStringList{""} << tab0;
-    QTest::newRow("one tab") << "tab" << "btn_home" << active0 << QStringList{"btn_home"};
-    QTest::newRow("one tab, unknown") << "tab" << "nothing" << active0 << QStringList{};
-    QTest::newRow("deselect all") << "none" << "" << QStringList{} << tab0;
-    QTest::newRow("deselect all tabs") << "none tab" << "" << active0 << QStringList{};
+    QTest::newRow("one") << "one"
+                         << "btn_widgets" << QStringList{"btn_widgets"} << tab0;
+    QTest::newRow("one, case counts") << "one"
+                                      << "BTN_HOME" << QStringList{} << tab0;
+    QTest::newRow("one, twin names") << "one"
+                                     << "btn_twin" << QStringList{"btn_twin", "btn_twin"} << tab0;
+    QTest::newRow("one, empty name marks toggle") << "one"
+                                                  << "" << QStringList{""} << tab0;
+    QTest::newRow("one tab") << "tab"
+                             << "btn_home" << active0 << QStringList{"btn_home"};
+    QTest::newRow("one tab, unknown") << "tab"
+                                      << "nothing" << active0 << QStringList{};
+    QTest::newRow("deselect all") << "none"
+                                  << "" << QStringList{} << tab0;
+    QTest::newRow("deselect all tabs") << "none tab"
+                                       << "" << active0 << QStringList{};
 }
 
 void TestLeftMenu::selection() {

@@ -8,8 +8,8 @@
 namespace vestrel {
 
 IconPushButton::IconPushButton(int width, int height, const QString& btn_id,
-                               const PointerColours& colours, const QString& icon_path,
-                               int radius, bool is_active, QWidget* parent, QWidget* app_parent,
+                               const PointerColours& colours, const QString& icon_path, int radius,
+                               bool is_active, QWidget* parent, QWidget* app_parent,
                                ToolTip* tooltip)
     : QPushButton(), _colours(colours), _is_active(is_active), _set_bg_color(colours.bg_color),
       _set_icon_path(icon_path), _set_icon_color(colours.icon_color), _set_border_radius(radius),
