@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+namespace vestrel {
+
+// Loads an image at its natural size and paints every pixel in one colour,
+// keeping each pixel's alpha. A file that does not load gives a null pixmap.
+QPixmap tintedPixmap(const QString& path, const QColor& color);
+
+// Offset that centres a length inside another: (outer - inner) / 2 brought down
+// to a whole pixel, so an odd difference never draws an icon blurred.
+int centredOffset(int outer, int inner);
+
+// Python-style floor division (rounds toward minus infinity); b must not be 0.
+int floorDiv(int a, int b);
+
+} // namespace vestrel

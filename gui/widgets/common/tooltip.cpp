@@ -1,0 +1,74 @@
+#include "gui/widgets/common/tooltip.h"
+
+#include "gui/core/style_template.h"
+
+#include <QColor>
+#include <QGraphicsDropShadowEffect>
+
+namespace vestrel {
+
+QString ToolTip::style_tooltip(Accent accent) {
+    QString accentLine;
+    switch (accent) {
+    case Accent::Left:
+        accentLine = QStringLiteral("        border-left: 3px solid {_context_color};\n");
+        break;
+    case Accent::Right:
+        accentLine = QStringLiteral("        border-right: 3px solid {_context_color};\n");
+        break;
+    case Accent::None:
+        break;
+    }
+    return QStringLiteral(" \n"
+                          "    QLabel {{\t\t\n"
+                          "        background-color: {_dark_one};\t\n"
+                          "        color: {_text_foreground};\n"
+                          "        padding-left: 10px;\n"
+                          "        padding-right: 10px;\n"
+                          "        border-radius: 17px;\n"
+                          "        border: 0px solid transparent;\n") +
+           accentLine +
+           QStringLiteral("        font: 800 9pt \"Segoe UI\";\n"
+                          "    }}\n"
+                          "    ");
+}
+
+QString tooltipStyleSheet(ToolTip::Accent accent, const QString& dark_one,
+                          const QString& context_color, const QString& text_foreground) {
+    const QString tmpl = ToolTip::style_tooltip(accent);
+    if (accent == ToolTip::Accent::None)
+        return fillStyleTemplate(tmpl,
+                                 {{"_dark_one", dark_one}, {"_text_foreground", text_foreground}});
+    return fillStyleTemplate(tmpl, {{"_dark_one", dark_one},
+                                    {"_text_foreground", text_foreground},
+                                    {"_context_color", context_color}});
+}
+
+ToolTip::ToolTip(QWidget* parent, const QString& tooltip, const QString& dark_one,
+                 const QString& context_color, const QString& text_foreground, Accent accent)
+    : QLabel() {
+    build(parent, tooltip, tooltipStyleSheet(accent, dark_one, context_color, text_foreground));
+}
+
+ToolTip::ToolTip(QWidget* parent, const QString& tooltip, const QString& dark_one,
+                 const QString& text_foreground)
+    : QLabel() {
+    build(parent, tooltip, tooltipStyleSheet(Accent::None, dark_one, QString(), text_foreground));
+}
+
+void ToolTip::build(QWidget* parent, const QString& tooltip, const QString& styleSheet) {
+    setObjectName(QStringLiteral("label_tooltip"));
+    setStyleSheet(styleSheet);
+    setMinimumHeight(34);
+    setParent(parent);
+    setText(tooltip);
+    adjustSize();
+    shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(30);
+    shadow->setXOffset(0);
+    shadow->setYOffset(0);
+    shadow->setColor(QColor(0, 0, 0, 80));
+    setGraphicsEffect(shadow);
+}
+
+} // namespace vestrel

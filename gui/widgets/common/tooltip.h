@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+class QGraphicsDropShadowEffect;
+
+namespace vestrel {
+
+// The styled pill label that the hand-painted buttons float beside themselves
+// instead of the platform tooltip. One class serves every variant: the accent
+// border sits on the left, on the right, or is absent.
+class ToolTip : public QLabel {
+    Q_OBJECT
+public:
+    enum class Accent { Left, Right, None };
+
+    // Style-sheet template of a variant; fill it with tooltipStyleSheet().
+    static QString style_tooltip(Accent accent);
+
+    // Accent variants.
+    ToolTip(QWidget* parent, const QString& tooltip, const QString& dark_one,
+            const QString& context_color, const QString& text_foreground, Accent accent);
+    // Plain variant: no accent border.
+    ToolTip(QWidget* parent, const QString& tooltip, const QString& dark_one,
+            const QString& text_foreground);
+
+    QGraphicsDropShadowEffect* shadow = nullptr;
+
+private:
+    void build(QWidget* parent, const QString& tooltip, const QString& styleSheet);
+};
+
+// The filled style sheet of a variant (the plain variant ignores context_color).
+QString tooltipStyleSheet(ToolTip::Accent accent, const QString& dark_one,
+                          const QString& context_color, const QString& text_foreground);
+
+} // namespace vestrel

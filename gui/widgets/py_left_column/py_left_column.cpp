@@ -1,0 +1,136 @@
+#include "gui/widgets/py_left_column/py_left_column.h"
+
+#include "gui/core/style_template.h"
+#include "gui/uis/columns/ui_left_column.h"
+#include "gui/widgets/py_left_column/py_icon.h"
+#include "gui/widgets/py_left_column/py_left_button.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QVBoxLayout>
+
+namespace vestrel {
+
+QString leftColumnTitleBgStyle(const QString& bg_color, int radius) {
+    return fillStyleTemplate(QStringLiteral("\n        #title_bg_frame {{\n"
+                                            "            background-color: {_bg_color};\n"
+                                            "            border-radius: {_radius}px;\n"
+                                            "        }}\n        "),
+                             {{"_bg_color", bg_color}, {"_radius", radius}});
+}
+
+QString leftColumnTitleLabelStyle(double text_title_size, const QString& text_title_color) {
+    // 10 stays "10", 10.5 stays "10.5": the number as the settings wrote it.
+    const QString size = QString::number(text_title_size, 'g', QLocale::FloatingPointShortest);
+    return fillStyleTemplate(QStringLiteral("\n        #title_label {{\n"
+                                            "            font-size: {_text_title_size}pt;\n"
+                                            "            color: {_text_title_color};\n"
+                                            "            padding-bottom: 2px;\n"
+                                            "            background: none;\n"
+                                            "        }}\n        "),
+                             {{"_text_title_size", size}, {"_text_title_color", text_title_color}});
+}
+
+PyLeftColumn::PyLeftColumn(QWidget* parent, QWidget* app_parent, const QString& text_title,
+                           double text_title_size, const QString& text_title_color,
+                           const QString& dark_one, const QString& bg_color,
+                           const QString& btn_color, const QString& btn_color_hover,
+                           const QString& btn_color_pressed, const QString& icon_path,
+                           const QString& icon_color, const QString& icon_color_hover,
+                           const QString& icon_color_pressed, const QString& context_color,
+                           const QString& icon_close_path, int radius)
+    : QWidget(), _parent(parent), _app_parent(app_parent), _text_title(text_title),
+      _text_title_size(text_title_size), _text_title_color(text_title_color), _dark_one(dark_one),
+      _bg_color(bg_color), _btn_color(btn_color), _btn_color_hover(btn_color_hover),
+      _btn_color_pressed(btn_color_pressed), _icon_path(icon_path), _icon_color(icon_color),
+      _icon_color_hover(icon_color_hover), _icon_color_pressed(icon_color_pressed),
+      _context_color(context_color), _icon_close_path(icon_close_path), _radius(radius) {
+    setup_ui();
+    menus = std::make_unique<Ui_LeftColumn>();
+    menus->setupUi(content_frame);
+    connect(btn_close, &QPushButton::clicked, this, &PyLeftColumn::btn_clicked);
+    connect(btn_close, &QPushButton::released, this, &PyLeftColumn::btn_released);
+}
+
+PyLeftColumn::~PyLeftColumn() = default;
+
+void PyLeftColumn::btn_clicked() {
+    emit clicked(btn_close);
+}
+
+void PyLeftColumn::btn_released() {
+    emit released(btn_close);
+}
+
+void PyLeftColumn::setup_ui() {
+    base_layout = new QVBoxLayout(this);
+    base_layout->setContentsMargins(0, 0, 0, 0);
+    base_layout->setSpacing(0);
+
+    title_frame = new QFrame();
+    title_frame->setMaximumHeight(47);
+    title_frame->setMinimumHeight(47);
+
+    title_base_layout = new QVBoxLayout(title_frame);
+    title_base_layout->setContentsMargins(5, 3, 5, 3);
+
+    title_bg_frame = new QFrame();
+    title_bg_frame->setObjectName(QStringLiteral("title_bg_frame"));
+    title_bg_frame->setStyleSheet(leftColumnTitleBgStyle(_bg_color, _radius));
+
+    title_bg_layout = new QHBoxLayout(title_bg_frame);
+    title_bg_layout->setContentsMargins(5, 5, 5, 5);
+    title_bg_layout->setSpacing(3);
+
+    icon_frame = new QFrame();
+    icon_frame->setFixedSize(30, 30);
+    icon_frame->setStyleSheet(QStringLiteral("background: none;"));
+    icon_layout = new QVBoxLayout(icon_frame);
+    icon_layout->setContentsMargins(0, 0, 0, 0);
+    icon_layout->setSpacing(5);
+    icon = new PyIcon(_icon_path, _icon_color);
+    icon_layout->addWidget(icon, 0, Qt::AlignCenter);
+
+    title_label = new QLabel(_text_title);
+    title_label->setObjectName(QStringLiteral("title_label"));
+    title_label->setStyleSheet(leftColumnTitleLabelStyle(_text_title_size, _text_title_color));
+
+    btn_frame = new QFrame();
+    btn_frame->setFixedSize(30, 30);
+    btn_frame->setStyleSheet(QStringLiteral("background: none;"));
+
+    PyLeftButton::Options close;
+    close.app_parent = _app_parent;
+    close.tooltip_text = QStringLiteral("Hide");
+    close.radius = 6;
+    close.bg_color = _btn_color;
+    close.bg_color_hover = _btn_color_hover;
+    close.bg_color_pressed = _btn_color_pressed;
+    close.icon_color = _icon_color;
+    close.icon_color_hover = _icon_color_hover;
+    close.icon_color_pressed = _icon_color_pressed;
+    close.icon_color_active = _icon_color_pressed;
+    close.icon_path = _icon_close_path;
+    close.dark_one = _dark_one;
+    close.context_color = _context_color;
+    close.text_foreground = _text_title_color;
+    btn_close = new PyLeftButton(_parent, close);
+    btn_close->setParent(btn_frame);
+    btn_close->setObjectName(QStringLiteral("btn_close_left_column"));
+
+    title_bg_layout->addWidget(icon_frame);
+    title_bg_layout->addWidget(title_label);
+    title_bg_layout->addWidget(btn_frame);
+
+    title_base_layout->addWidget(title_bg_frame);
+
+    content_frame = new QFrame();
+    content_frame->setStyleSheet(QStringLiteral("background: none"));
+
+    base_layout->addWidget(title_frame);
+    base_layout->addWidget(content_frame);
+}
+
+} // namespace vestrel
