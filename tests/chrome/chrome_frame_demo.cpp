@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
             host.setWindowFlag(Qt::FramelessWindowHint);
             host.setAttribute(Qt::WA_TranslucentBackground);
         }
+        host.setWindowTitle(QStringLiteral("Vestrel Audio Mixer"));
         host.ui.title_bar->set_title(QStringLiteral("Vestrel Audio Mixer"));
         host.move(20, 20);
         host.show();
