@@ -27,8 +27,7 @@ int main(int argc, char** argv) {
         host.show();
         // Quit on its own after the given milliseconds, if any.
         if (argc > 1)
-            QTimer::singleShot(QString::fromLocal8Bit(argv[1]).toInt(), &app,
-                               &QApplication::quit);
+            QTimer::singleShot(QString::fromLocal8Bit(argv[1]).toInt(), &app, &QApplication::quit);
         return app.exec();
     } catch (const std::exception& e) {
         vestrel::printErrorLine(QString::fromUtf8(e.what()));

@@ -12,7 +12,9 @@
 using namespace vestrel;
 
 namespace {
-QMargins margins(QLayout* layout) { return layout->contentsMargins(); }
+QMargins margins(QLayout* layout) {
+    return layout->contentsMargins();
+}
 const QMargins kFive(5, 5, 5, 5);
 } // namespace
 
@@ -23,11 +25,18 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("pages, unnamed host") << "pages" << "" << "MainPages";
-        QTest::newRow("pages, named host") << "pages" << "frame_x" << "frame_x";
-        QTest::newRow("right column, unnamed host") << "right" << "" << "RightColumn";
-        QTest::newRow("right column, named host")
-            << "right" << "content_area_right_bg_frame" << "content_area_right_bg_frame";
+        QTest::newRow("pages, unnamed host") << "pages"
+                                             << ""
+                                             << "MainPages";
+        QTest::newRow("pages, named host") << "pages"
+                                           << "frame_x"
+                                           << "frame_x";
+        QTest::newRow("right column, unnamed host") << "right"
+                                                    << ""
+                                                    << "RightColumn";
+        QTest::newRow("right column, named host") << "right"
+                                                  << "content_area_right_bg_frame"
+                                                  << "content_area_right_bg_frame";
     }
     void hostName() {
         QFETCH(QString, form);
@@ -56,8 +65,8 @@ private slots:
         QCOMPARE(form.pages->widget(2), form.page_3);
         QCOMPARE(form.pages->currentIndex(), 2);
         QCOMPARE(form.pages->currentWidget(), form.page_3);
-        for (QWidget* w : {static_cast<QWidget*>(form.pages), form.page_1, form.page_2,
-                           form.page_3})
+        for (QWidget* w :
+             {static_cast<QWidget*>(form.pages), form.page_1, form.page_2, form.page_3})
             QCOMPARE(host.findChild<QWidget*>(w->objectName()), w);
 
         QCOMPARE(form.page_1->styleSheet(), QStringLiteral("font-size: 14pt"));

@@ -27,9 +27,9 @@ struct Window {
 
 QFrame* frameOf(const PyGrips& grip) {
     const Widgets& wi = grip.wi;
-    for (QFrame* f : {wi.top_left_grip, wi.top_right_grip, wi.bottom_left_grip,
-                      wi.bottom_right_grip, wi.top_grip, wi.bottom_grip, wi.left_grip,
-                      wi.right_grip})
+    for (QFrame* f :
+         {wi.top_left_grip, wi.top_right_grip, wi.bottom_left_grip, wi.bottom_right_grip,
+          wi.top_grip, wi.bottom_grip, wi.left_grip, wi.right_grip})
         if (f)
             return f;
     return nullptr;
@@ -54,20 +54,20 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::newRow("top_left") << "top_left" << QRect(5, 5, 15, 15) << QRect(0, 0, 15, 15)
                                   << "top_left_grip" << -1;
-        QTest::newRow("top_right") << "top_right" << QRect(780, 5, 15, 15)
-                                   << QRect(0, 0, 15, 15) << "top_right_grip" << -1;
+        QTest::newRow("top_right") << "top_right" << QRect(780, 5, 15, 15) << QRect(0, 0, 15, 15)
+                                   << "top_right_grip" << -1;
         QTest::newRow("bottom_left") << "bottom_left" << QRect(5, 580, 15, 15)
                                      << QRect(0, 0, 15, 15) << "bottom_left_grip" << -1;
         QTest::newRow("bottom_right") << "bottom_right" << QRect(780, 580, 15, 15)
                                       << QRect(0, 0, 15, 15) << "bottom_right_grip" << -1;
-        QTest::newRow("top") << "top" << QRect(0, 5, 800, 10) << QRect(0, 0, 800, 10)
-                             << "top_grip" << int(Qt::SizeVerCursor);
+        QTest::newRow("top") << "top" << QRect(0, 5, 800, 10) << QRect(0, 0, 800, 10) << "top_grip"
+                             << int(Qt::SizeVerCursor);
         QTest::newRow("bottom") << "bottom" << QRect(0, 590, 800, 10) << QRect(0, 0, 800, 10)
                                 << "bottom_grip" << int(Qt::SizeVerCursor);
         // The side strips start 10 down and reach past the bottom edge; their
         // frames stop 20 short of the strip's end.
-        QTest::newRow("left") << "left" << QRect(0, 10, 10, 600) << QRect(0, 0, 10, 580)
-                              << "left" << int(Qt::SizeHorCursor);
+        QTest::newRow("left") << "left" << QRect(0, 10, 10, 600) << QRect(0, 0, 10, 580) << "left"
+                              << int(Qt::SizeHorCursor);
         QTest::newRow("right") << "right" << QRect(790, 10, 10, 600) << QRect(0, 0, 10, 580)
                                << "right" << int(Qt::SizeHorCursor);
     }
@@ -153,7 +153,8 @@ private slots:
         QTest::newRow("top down past the minimum") << "top" << 450 << QRect(100, 400, 800, 300);
         QTest::newRow("top up 40") << "top" << -40 << QRect(100, 60, 800, 640);
         QTest::newRow("bottom down 30") << "bottom" << 30 << QRect(100, 100, 800, 630);
-        QTest::newRow("bottom up past the minimum") << "bottom" << -500 << QRect(100, 100, 800, 300);
+        QTest::newRow("bottom up past the minimum")
+            << "bottom" << -500 << QRect(100, 100, 800, 300);
         QTest::newRow("left in 100") << "left" << 100 << QRect(200, 100, 700, 600);
         QTest::newRow("left in past the minimum") << "left" << 600 << QRect(500, 100, 400, 600);
         QTest::newRow("left out 20") << "left" << -20 << QRect(80, 100, 820, 600);
@@ -179,18 +180,16 @@ private slots:
         QTest::addColumn<QPoint>("local");
         QTest::addColumn<int>("buttons");
         QTest::addColumn<QRect>("result");
-        QTest::newRow("top down 250") << "top" << QPoint(50, 250) << int(Qt::LeftButton)
-                                      << QRect(100, 350, 800, 350);
-        QTest::newRow("top far down, right button") << "top" << QPoint(50, 900)
-                                                    << int(Qt::RightButton)
-                                                    << QRect(100, 400, 800, 300);
-        QTest::newRow("bottom up past the minimum") << "bottom" << QPoint(50, -400)
-                                                    << int(Qt::MiddleButton)
-                                                    << QRect(100, 100, 800, 300);
-        QTest::newRow("left in 100") << "left" << QPoint(100, 50) << int(Qt::LeftButton)
-                                     << QRect(200, 100, 700, 600);
-        QTest::newRow("right out 15") << "right" << QPoint(15, 50) << int(Qt::LeftButton)
-                                      << QRect(100, 100, 815, 600);
+        QTest::newRow("top down 250")
+            << "top" << QPoint(50, 250) << int(Qt::LeftButton) << QRect(100, 350, 800, 350);
+        QTest::newRow("top far down, right button")
+            << "top" << QPoint(50, 900) << int(Qt::RightButton) << QRect(100, 400, 800, 300);
+        QTest::newRow("bottom up past the minimum")
+            << "bottom" << QPoint(50, -400) << int(Qt::MiddleButton) << QRect(100, 100, 800, 300);
+        QTest::newRow("left in 100")
+            << "left" << QPoint(100, 50) << int(Qt::LeftButton) << QRect(200, 100, 700, 600);
+        QTest::newRow("right out 15")
+            << "right" << QPoint(15, 50) << int(Qt::LeftButton) << QRect(100, 100, 815, 600);
     }
     void dragOnStrip() {
         QFETCH(QString, position);

@@ -161,9 +161,12 @@ private slots:
     void badAnimationSettings_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("time_animation missing") << "time_animation" << "";
-        QTest::newRow("time_animation as text") << "time_animation" << "\"500\"";
-        QTest::newRow("right maximum missing") << "right_column_size" << R"({"minimum": 0})";
+        QTest::newRow("time_animation missing") << "time_animation"
+                                                << "";
+        QTest::newRow("time_animation as text") << "time_animation"
+                                                << "\"500\"";
+        QTest::newRow("right maximum missing") << "right_column_size"
+                                               << R"({"minimum": 0})";
     }
     void badAnimationSettings() {
         QFETCH(QString, key);
@@ -219,9 +222,9 @@ private slots:
         QCOMPARE(found->objectName(), QStringLiteral("btn_top_settings"));
 
         QCOMPARE(MainFunctions::get_left_menu_btn(*s.host, QStringLiteral("btn_home")), nullptr);
-        s.host->ui.left_menu->add_menus({ButtonDescription{
-            QStringLiteral("icon_home.svg"), QStringLiteral("btn_home"), QStringLiteral("Home"),
-            QStringLiteral("Home page"), true, true}});
+        s.host->ui.left_menu->add_menus(
+            {ButtonDescription{QStringLiteral("icon_home.svg"), QStringLiteral("btn_home"),
+                               QStringLiteral("Home"), QStringLiteral("Home page"), true, true}});
         QPushButton* home = MainFunctions::get_left_menu_btn(*s.host, QStringLiteral("btn_home"));
         QVERIFY(home);
         QCOMPARE(home->objectName(), QStringLiteral("btn_home"));

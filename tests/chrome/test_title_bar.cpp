@@ -72,7 +72,9 @@ Json menuButton(const char* id) {
             {"is_active", false}};
 }
 
-QColor pixel(QWidget* w, QPoint at) { return w->grab().toImage().pixelColor(at); }
+QColor pixel(QWidget* w, QPoint at) {
+    return w->grab().toImage().pixelColor(at);
+}
 
 QString squareIcon(const QTemporaryDir& dir, int size) {
     const QString path = dir.filePath(QStringLiteral("square_%1.svg").arg(size));
@@ -410,8 +412,7 @@ private slots:
         QVERIFY(s.ready);
         QLabel* label = s.bar()->title_label;
         const QPoint start = s.host->pos();
-        const Qt::MouseButton first =
-            (buttons & Qt::LeftButton) ? Qt::LeftButton : Qt::RightButton;
+        const Qt::MouseButton first = (buttons & Qt::LeftButton) ? Qt::LeftButton : Qt::RightButton;
         QTest::mousePress(label, first, {}, QPoint(20, 10));
         QVERIFY(s.host->dragPos);
         const QPoint P = *s.host->dragPos;

@@ -151,17 +151,17 @@ private slots:
         QCOMPARE(ui.credits->version_label->text(), QStringLiteral("v1.0.0"));
 
         // Only the named frames carry names.
-        for (QWidget* w : std::initializer_list<QWidget*>{ui.central_widget, ui.left_column_frame,
-                           ui.right_app_frame, ui.title_bar_frame, ui.content_area_frame,
-                           ui.right_column_frame, ui.credits_frame, ui.left_menu_frame})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 ui.central_widget, ui.left_column_frame, ui.right_app_frame, ui.title_bar_frame,
+                 ui.content_area_frame, ui.right_column_frame, ui.credits_frame,
+                 ui.left_menu_frame})
             QVERIFY2(w->objectName().isEmpty(), qPrintable(w->objectName()));
 
         // Laid out: the frame sits inside the outer margins, the bars at their heights.
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         const int outer = custom ? 10 : 0;
-        QTRY_COMPARE(ui.window->geometry(),
-                     QRect(outer, outer, 1000 - 2 * outer, 640 - 2 * outer));
+        QTRY_COMPARE(ui.window->geometry(), QRect(outer, outer, 1000 - 2 * outer, 640 - 2 * outer));
         QCOMPARE(ui.title_bar_frame->height(), 40);
         QCOMPARE(ui.credits_frame->height(), 26);
         QCOMPARE(ui.left_column_frame->width(), 12);
@@ -188,17 +188,23 @@ private slots:
     void badSettings_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value"); // JSON text; empty removes the key
-        QTest::newRow("custom_title_bar as text") << "custom_title_bar" << "\"yes\"";
-        QTest::newRow("startup_size of one number") << "startup_size" << "[1000]";
-        QTest::newRow("minimum_size of texts") << "minimum_size" << "[\"960\", \"600\"]";
-        QTest::newRow("lef_menu_size missing") << "lef_menu_size" << "";
+        QTest::newRow("custom_title_bar as text") << "custom_title_bar"
+                                                  << "\"yes\"";
+        QTest::newRow("startup_size of one number") << "startup_size"
+                                                    << "[1000]";
+        QTest::newRow("minimum_size of texts") << "minimum_size"
+                                               << "[\"960\", \"600\"]";
+        QTest::newRow("lef_menu_size missing") << "lef_menu_size"
+                                               << "";
         QTest::newRow("left_menu_content_margins as float") << "left_menu_content_margins"
                                                             << "3.5";
         QTest::newRow("font without text_size") << "font"
                                                 << R"({"family": "A", "title_size": 10})";
         QTest::newRow("text_size as text")
-            << "font" << R"({"family": "A", "title_size": 10, "text_size": "9"})";
-        QTest::newRow("copyright missing") << "copyright" << "";
+            << "font"
+            << R"({"family": "A", "title_size": 10, "text_size": "9"})";
+        QTest::newRow("copyright missing") << "copyright"
+                                           << "";
     }
     void badSettings() {
         QFETCH(QString, key);
@@ -351,9 +357,12 @@ private slots:
     void creditsPlacement_data() {
         QTest::addColumn<QString>("copyright");
         QTest::addColumn<QString>("version");
-        QTest::newRow("both") << "By: Vestrel" << "v1.0.0";
-        QTest::newRow("empty copyright") << "" << "v1.0.0";
-        QTest::newRow("empty version") << "By: Vestrel" << "";
+        QTest::newRow("both") << "By: Vestrel"
+                              << "v1.0.0";
+        QTest::newRow("empty copyright") << ""
+                                         << "v1.0.0";
+        QTest::newRow("empty version") << "By: Vestrel"
+                                       << "";
     }
     void creditsPlacement() {
         QFETCH(QString, copyright);

@@ -101,9 +101,13 @@ void PyTitleButton::paintEvent(QPaintEvent*) {
     paint.end();
 }
 
-void PyTitleButton::enterEvent(QEnterEvent*) { change_style(QEvent::Enter); }
+void PyTitleButton::enterEvent(QEnterEvent*) {
+    change_style(QEvent::Enter);
+}
 
-void PyTitleButton::leaveEvent(QEvent*) { change_style(QEvent::Leave); }
+void PyTitleButton::leaveEvent(QEvent*) {
+    change_style(QEvent::Leave);
+}
 
 void PyTitleButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)

@@ -141,12 +141,12 @@ void UI_MainWindow::build(MainWindowHost& host) {
     left_column_layout->setContentsMargins(0, 0, 0, 0);
     const QString settingsIcon = Functions::set_svg_icon(QStringLiteral("icon_settings.svg"));
     const QString closeIcon = Functions::set_svg_icon(QStringLiteral("icon_close.svg"));
-    left_column = new PyLeftColumn(
-        parent, central_widget, QStringLiteral("Settings Left Frame"),
-        settingInt(settings, {"font", "title_size"}), color("text_foreground"),
-        color("dark_one"), color("bg_three"), color("bg_three"), color("bg_two"), color("bg_one"),
-        settingsIcon, color("icon_color"), color("icon_hover"), color("icon_pressed"),
-        color("context_color"), closeIcon);
+    left_column =
+        new PyLeftColumn(parent, central_widget, QStringLiteral("Settings Left Frame"),
+                         settingInt(settings, {"font", "title_size"}), color("text_foreground"),
+                         color("dark_one"), color("bg_three"), color("bg_three"), color("bg_two"),
+                         color("bg_one"), settingsIcon, color("icon_color"), color("icon_hover"),
+                         color("icon_pressed"), color("context_color"), closeIcon);
     unplaced_.append(left_column);
     left_column_layout->addWidget(left_column);
 
