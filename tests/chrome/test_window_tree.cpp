@@ -224,6 +224,36 @@ private slots:
         }
     }
 
+    // A failure ends the build at its step; what came before stays, owned by
+    // the main window.
+    void failureKeepsEarlierSteps() {
+        TempAppFolder app;
+        Json settings = TempAppFolder::realSettings();
+        settings.erase("lef_menu_size");
+        app.writeSettings(settings);
+        class Catching : public QMainWindow, public MainWindowHost {
+        public:
+            Catching() {
+                try {
+                    ui.setup_ui(*this);
+                } catch (const ConfigError&) {
+                    failed = true;
+                }
+            }
+            QMainWindow* mainWindow() override { return this; }
+            void close() override { hide(); }
+            bool failed = false;
+        } host;
+        QVERIFY(host.failed);
+        QVERIFY(host.ui.window);
+        QCOMPARE(host.ui.window->parentWidget(), host.ui.central_widget);
+        QCOMPARE(host.ui.central_widget->parentWidget(), &host);
+        QVERIFY(host.ui.central_widget->isHidden());
+        QCOMPARE(host.ui.left_menu_frame, nullptr);
+        QCOMPARE(host.ui.title_bar, nullptr);
+        QCOMPARE(host.size(), QSize(1000, 640));
+    }
+
     void missingThemeColour() {
         TempAppFolder app;
         Json theme = TempAppFolder::realTheme();

@@ -197,23 +197,18 @@ void PyTitleBar::maximize_restore(QEvent*) {
 }
 
 void PyTitleBar::change_ui() {
+    // Maximised: no outer margins and a square, borderless frame; normal: the
+    // look the window tree builds for the custom title bar.
+    const bool maximized = _is_maximized;
+    const int margin = maximized ? 0 : 10;
     UI_MainWindow& ui = _parent->ui;
+    ui.central_widget_layout->setContentsMargins(margin, margin, margin, margin);
     PyWindow::StyleValues look;
-    if (_is_maximized) {
-        ui.central_widget_layout->setContentsMargins(0, 0, 0, 0);
-        look.border_radius = 0;
-        look.border_size = 0;
-        ui.window->set_stylesheet(look);
-        maximize_restore_button->set_icon(
-            Functions::set_svg_icon(QStringLiteral("icon_restore.svg")));
-    } else {
-        ui.central_widget_layout->setContentsMargins(10, 10, 10, 10);
-        look.border_radius = 10;
-        look.border_size = 2;
-        ui.window->set_stylesheet(look);
-        maximize_restore_button->set_icon(
-            Functions::set_svg_icon(QStringLiteral("icon_maximize.svg")));
-    }
+    look.border_radius = maximized ? 0 : 10;
+    look.border_size = maximized ? 0 : 2;
+    ui.window->set_stylesheet(look);
+    maximize_restore_button->set_icon(Functions::set_svg_icon(
+        maximized ? QStringLiteral("icon_restore.svg") : QStringLiteral("icon_maximize.svg")));
 }
 
 void PyTitleBar::moveWindow(QMouseEvent* event) {

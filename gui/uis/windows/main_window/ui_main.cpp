@@ -49,11 +49,14 @@ void UI_MainWindow::setup_ui(MainWindowHost& host) {
     try {
         build(host);
     } catch (...) {
-        // Frames not yet in the main window have no other owner; the failure
-        // ends start-up, so the tree is not used again.
-        for (const QPointer<QWidget>& w : unplaced_)
-            if (w && !w->parent())
-                delete w.data();
+        // Frames not yet in the tree would have no owner: the main window takes
+        // them, hidden, so the attributes stay valid as long as it lives.
+        for (const QPointer<QWidget>& w : unplaced_) {
+            if (w && !w->parent()) {
+                w->setParent(host.mainWindow());
+                w->hide();
+            }
+        }
         unplaced_.clear();
         throw;
     }
