@@ -6,6 +6,7 @@
 #include "gui/core/errors.h"
 #include "gui/uis/columns/ui_left_column.h"
 #include "gui/uis/windows/main_window/functions_main_window.h"
+#include "gui/widgets/py_left_column/py_icon.h"
 #include "gui/widgets/py_left_column/py_left_column.h"
 #include "gui/widgets/py_left_menu/py_left_menu.h"
 #include "gui/widgets/py_title_bar/py_title_bar.h"
@@ -199,10 +200,14 @@ private slots:
         QCOMPARE(ui.right_column->menus->currentWidget(), ui.right_column->menu_1);
 
         const QString info = s.app.iconPath(QStringLiteral("icon_info.svg"));
+        const QImage iconBefore = ui.left_column->icon->icon->pixmap().toImage();
         MainFunctions::set_left_column_menu(*s.host, ui.left_column->menus->menu_2,
                                             QStringLiteral("Info tab"), info);
         QCOMPARE(ui.left_column->menus->menus->currentWidget(), ui.left_column->menus->menu_2);
         QCOMPARE(ui.left_column->title_label->text(), QStringLiteral("Info tab"));
+        const QImage iconAfter = ui.left_column->icon->icon->pixmap().toImage();
+        QVERIFY(!iconAfter.isNull());
+        QVERIFY(iconAfter != iconBefore);
     }
 
     void buttonLookUp() {
