@@ -1,0 +1,252 @@
+#include "gui/uis/windows/main_window/ui_main.h"
+
+#include "gui/core/functions.h"
+#include "gui/core/json_settings.h"
+#include "gui/core/json_themes.h"
+#include "gui/core/style_template.h"
+#include "gui/uis/windows/main_window/main_window_host.h"
+#include "gui/widgets/py_credits_bar/py_credits.h"
+#include "gui/widgets/py_left_column/py_left_column.h"
+#include "gui/widgets/py_left_menu/py_left_menu.h"
+#include "gui/widgets/py_title_bar/py_title_bar.h"
+#include "gui/widgets/py_title_bar/py_title_button.h"
+#include "gui/widgets/py_window/py_window.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMainWindow>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace vestrel {
+
+namespace {
+const QString kSettingsFile = QStringLiteral("settings.json");
+
+// A font size may be written with decimals; anything but a number is an error.
+QVariant configNumber(const Json& items, std::initializer_list<const char*> keys) {
+    const Json& v = detail::lookUp(items, keys, kSettingsFile);
+    if (v.is_number_integer())
+        return QVariant(v.get<int>());
+    if (!v.is_number_float())
+        detail::wrongType(kSettingsFile, keys, "a number", v);
+    return QVariant(v.get<double>());
+}
+
+QString setting(const Json& items, std::initializer_list<const char*> keys) {
+    return configString(items, keys, kSettingsFile);
+}
+
+int settingInt(const Json& items, std::initializer_list<const char*> keys) {
+    return configInt(items, keys, kSettingsFile);
+}
+} // namespace
+
+UI_MainWindow::UI_MainWindow() = default;
+UI_MainWindow::~UI_MainWindow() = default;
+
+void UI_MainWindow::setup_ui(MainWindowHost& host) {
+    try {
+        build(host);
+    } catch (...) {
+        // Frames not yet in the tree would have no owner: the main window takes
+        // them, hidden, so the attributes stay valid as long as it lives.
+        for (const QPointer<QWidget>& w : unplaced_) {
+            if (w && !w->parent()) {
+                w->setParent(host.mainWindow());
+                w->hide();
+            }
+        }
+        unplaced_.clear();
+        throw;
+    }
+    unplaced_.clear();
+}
+
+void UI_MainWindow::build(MainWindowHost& host) {
+    QMainWindow* parent = host.mainWindow();
+    if (parent->objectName().isEmpty())
+        parent->setObjectName(QStringLiteral("MainWindow"));
+
+    settings = Settings().items;
+    themes = Themes().items;
+    const auto color = [this](const char* name) { return themeColor(themes, name); };
+
+    const auto [startWidth, startHeight] = configIntPair(settings, {"startup_size"}, kSettingsFile);
+    parent->resize(startWidth, startHeight);
+    const auto [minWidth, minHeight] = configIntPair(settings, {"minimum_size"}, kSettingsFile);
+    parent->setMinimumSize(minWidth, minHeight);
+
+    central_widget = new QWidget();
+    unplaced_.append(central_widget);
+    central_widget->setStyleSheet(
+        fillStyleTemplate(QStringLiteral("\n            font: {_size}pt \"{_family}\";\n"
+                                         "            color: {_color};\n        "),
+                          {{"_size", configNumber(settings, {"font", "text_size"})},
+                           {"_family", setting(settings, {"font", "family"})},
+                           {"_color", color("text_foreground")}}));
+
+    const bool custom_title_bar = configBool(settings, {"custom_title_bar"}, kSettingsFile);
+    central_widget_layout = new QVBoxLayout(central_widget);
+    if (custom_title_bar)
+        central_widget_layout->setContentsMargins(10, 10, 10, 10);
+    else
+        central_widget_layout->setContentsMargins(0, 0, 0, 0);
+
+    PyWindow::Options windowOptions;
+    windowOptions.bg_color = color("bg_one");
+    windowOptions.border_color = color("bg_two");
+    windowOptions.text_color = color("text_foreground");
+    window = new PyWindow(parent, windowOptions);
+    unplaced_.append(window);
+    if (!custom_title_bar) {
+        PyWindow::StyleValues square;
+        square.border_radius = 0;
+        square.border_size = 0;
+        window->set_stylesheet(square);
+    }
+    central_widget_layout->addWidget(window);
+
+    // The left menu is built but placed nowhere.
+    const int m = settingInt(settings, {"left_menu_content_margins"});
+    const int n = settingInt(settings, {"lef_menu_size", "minimum"});
+    const int w = n + 2 * m;
+    left_menu_frame_owner_ = std::make_unique<QFrame>();
+    left_menu_frame = static_cast<QFrame*>(left_menu_frame_owner_.get());
+    left_menu_frame->setMaximumSize(w, 17280);
+    left_menu_frame->setMinimumSize(w, 0);
+    left_menu_layout = new QHBoxLayout(left_menu_frame);
+    left_menu_layout->setContentsMargins(m, m, m, m);
+    PyLeftMenu::Options menu;
+    menu.parent = left_menu_frame;
+    menu.app_parent = central_widget;
+    menu.dark_one = color("dark_one");
+    menu.dark_three = color("dark_three");
+    menu.dark_four = color("dark_four");
+    menu.bg_one = color("bg_one");
+    menu.icon_color = color("icon_color");
+    menu.icon_color_hover = color("icon_hover");
+    menu.icon_color_pressed = color("icon_pressed");
+    menu.icon_color_active = color("icon_active");
+    menu.context_color = color("context_color");
+    menu.text_foreground = color("text_foreground");
+    menu.text_active = color("text_active");
+    left_menu_owner_ = std::make_unique<PyLeftMenu>(menu);
+    left_menu = static_cast<PyLeftMenu*>(left_menu_owner_.get());
+
+    const int leftMinimum = settingInt(settings, {"left_column_size", "minimum"});
+    left_column_frame = new QFrame();
+    unplaced_.append(left_column_frame);
+    left_column_frame->setMaximumWidth(leftMinimum);
+    left_column_frame->setMinimumWidth(leftMinimum);
+    left_column_frame->setStyleSheet(QStringLiteral("background: ") + color("bg_two"));
+    left_column_layout = new QVBoxLayout(left_column_frame);
+    left_column_layout->setContentsMargins(0, 0, 0, 0);
+    const QString settingsIcon = Functions::set_svg_icon(QStringLiteral("icon_settings.svg"));
+    const QString closeIcon = Functions::set_svg_icon(QStringLiteral("icon_close.svg"));
+    left_column =
+        new PyLeftColumn(parent, central_widget, QStringLiteral("Settings Left Frame"),
+                         settingInt(settings, {"font", "title_size"}), color("text_foreground"),
+                         color("dark_one"), color("bg_three"), color("bg_three"), color("bg_two"),
+                         color("bg_one"), settingsIcon, color("icon_color"), color("icon_hover"),
+                         color("icon_pressed"), color("context_color"), closeIcon);
+    unplaced_.append(left_column);
+    left_column_layout->addWidget(left_column);
+
+    right_app_frame = new QFrame();
+    unplaced_.append(right_app_frame);
+    right_app_layout = new QVBoxLayout(right_app_frame);
+    right_app_layout->setContentsMargins(3, 3, 3, 3);
+    right_app_layout->setSpacing(6);
+
+    title_bar_frame = new QFrame();
+    unplaced_.append(title_bar_frame);
+    title_bar_frame->setMinimumHeight(40);
+    title_bar_frame->setMaximumHeight(40);
+    title_bar_layout = new QVBoxLayout(title_bar_frame);
+    title_bar_layout->setContentsMargins(0, 0, 0, 0);
+    PyTitleBar::Options bar;
+    bar.logo_width = 38;
+    bar.logo_image = QStringLiteral("logo_top_100x22.svg");
+    bar.bg_color = color("bg_two");
+    bar.div_color = color("bg_three");
+    bar.btn_bg_color = color("bg_two");
+    bar.btn_bg_color_hover = color("bg_three");
+    bar.btn_bg_color_pressed = color("bg_one");
+    bar.icon_color = color("icon_color");
+    bar.icon_color_hover = color("icon_hover");
+    bar.icon_color_pressed = color("icon_pressed");
+    bar.icon_color_active = color("icon_active");
+    bar.context_color = color("context_color");
+    bar.dark_one = color("dark_one");
+    bar.text_foreground = color("text_foreground");
+    bar.radius = 8;
+    bar.font_family = setting(settings, {"font", "family"});
+    bar.title_size = settingInt(settings, {"font", "title_size"});
+    bar.is_custom_title_bar = custom_title_bar;
+    title_bar = new PyTitleBar(&host, central_widget, bar);
+    unplaced_.append(title_bar);
+    title_bar->maximize_restore_button->setHidden(true);
+    title_bar_layout->addWidget(title_bar);
+
+    content_area_frame = new QFrame();
+    unplaced_.append(content_area_frame);
+    content_area_layout = new QHBoxLayout(content_area_frame);
+    content_area_layout->setContentsMargins(0, 0, 0, 0);
+    content_area_layout->setSpacing(0);
+    content_area_left_frame = new QFrame();
+    unplaced_.append(content_area_left_frame);
+    load_pages = std::make_unique<Ui_MainPages>();
+    load_pages->setupUi(content_area_left_frame);
+
+    const int rightMinimum = settingInt(settings, {"right_column_size", "minimum"});
+    right_column_frame = new QFrame();
+    unplaced_.append(right_column_frame);
+    right_column_frame->setMinimumWidth(rightMinimum);
+    right_column_frame->setMaximumWidth(rightMinimum);
+    content_area_right_layout = new QVBoxLayout(right_column_frame);
+    content_area_right_layout->setContentsMargins(5, 5, 5, 5);
+    content_area_right_layout->setSpacing(0);
+    content_area_right_bg_frame = new QFrame();
+    unplaced_.append(content_area_right_bg_frame);
+    content_area_right_bg_frame->setObjectName(QStringLiteral("content_area_right_bg_frame"));
+    content_area_right_bg_frame->setStyleSheet(
+        fillStyleTemplate(QStringLiteral("\n        #content_area_right_bg_frame {{\n"
+                                         "            border-radius: 8px;\n"
+                                         "            background-color: {_bg_two};\n"
+                                         "        }}\n        "),
+                          {{"_bg_two", color("bg_two")}}));
+    content_area_right_layout->addWidget(content_area_right_bg_frame);
+    right_column = std::make_unique<Ui_RightColumn>();
+    right_column->setupUi(content_area_right_bg_frame);
+    right_column->label_1->setHidden(true);
+    right_column->label_2->setHidden(true);
+    right_column->label_3->setHidden(true);
+
+    content_area_layout->addWidget(content_area_left_frame);
+    content_area_layout->addWidget(right_column_frame);
+
+    credits_frame = new QFrame();
+    unplaced_.append(credits_frame);
+    credits_frame->setMinimumHeight(26);
+    credits_frame->setMaximumHeight(26);
+    credits_layout = new QVBoxLayout(credits_frame);
+    credits_layout->setContentsMargins(0, 0, 0, 0);
+    credits = new PyCredits(setting(settings, {"copyright"}), setting(settings, {"version"}),
+                            color("bg_two"), setting(settings, {"font", "family"}),
+                            configNumber(settings, {"font", "text_size"}).toDouble(),
+                            color("text_description"));
+    unplaced_.append(credits);
+    credits_layout->addWidget(credits);
+
+    right_app_layout->addWidget(title_bar_frame);
+    right_app_layout->addWidget(content_area_frame);
+    right_app_layout->addWidget(credits_frame);
+
+    window->layout_->addWidget(left_column_frame);
+    window->layout_->addWidget(right_app_frame);
+
+    parent->setCentralWidget(central_widget);
+}
+
+} // namespace vestrel

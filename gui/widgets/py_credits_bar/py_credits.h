@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QHBoxLayout;
+class QLabel;
+class QSpacerItem;
+
+namespace vestrel {
+
+struct PyCreditsOptions {
+    int radius = 8;
+    int padding = 10;
+};
+
+// The strip at the foot of the window: copyright at the left end, version at the right.
+class PyCredits : public QWidget {
+    Q_OBJECT
+public:
+    using Options = PyCreditsOptions;
+
+    // text_size in points; a fractional size keeps its decimals in the style.
+    PyCredits(const QString& copyright, const QString& version, const QString& bg_two,
+              const QString& font_family, double text_size, const QString& text_description_color,
+              const Options& options = Options());
+
+    // The style text of the background frame for the given values.
+    static QString styleText(int radius, const QString& bg_two, double text_size,
+                             const QString& font_family, const QString& text_description_color,
+                             int padding);
+
+    QString _copyright;
+    QString _version;
+    QString _bg_two;
+    QString _font_family;
+    double _text_size;
+    QString _text_description_color;
+    int _radius;
+    int _padding;
+
+    QHBoxLayout* widget_layout = nullptr;
+    QFrame* bg_frame = nullptr;
+    QHBoxLayout* bg_layout = nullptr;
+    QLabel* copyright_label = nullptr;
+    QLabel* version_label = nullptr;
+    QSpacerItem* separator = nullptr;
+
+private:
+    void setup_ui();
+};
+
+} // namespace vestrel

@@ -1,0 +1,47 @@
+#include "gui/widgets/py_window/py_window.h"
+
+#include "gui/core/json_settings.h"
+#include "gui/core/style_template.h"
+#include "gui/widgets/py_window/styles.h"
+
+#include <QColor>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+
+namespace vestrel {
+
+PyWindow::PyWindow(QWidget* parent, const Options& options)
+    : QFrame(nullptr), parent_(parent), settings(Settings().items), margin(options.margin),
+      bg_color(options.bg_color), border_radius(options.border_radius),
+      border_size(options.border_size), border_color(options.border_color),
+      text_color(options.text_color), text_font(options.text_font),
+      enable_shadow(options.enable_shadow) {
+    setObjectName(QStringLiteral("pod_bg_app"));
+    set_stylesheet();
+
+    layout_ = new QHBoxLayout(this);
+    layout_->setContentsMargins(margin, margin, margin, margin);
+    layout_->setSpacing(options.spacing);
+
+    if (configBool(settings, {"custom_title_bar"}, QStringLiteral("settings.json")) &&
+        enable_shadow) {
+        shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setBlurRadius(20);
+        shadow->setXOffset(0);
+        shadow->setYOffset(0);
+        shadow->setColor(QColor(0, 0, 0, 160));
+        setGraphicsEffect(shadow);
+    }
+}
+
+void PyWindow::set_stylesheet(const StyleValues& values) {
+    setStyleSheet(fillStyleTemplate(
+        Styles::bg_style, {{"_bg_color", values.bg_color.value_or(bg_color)},
+                           {"_border_radius", values.border_radius.value_or(border_radius)},
+                           {"_border_size", values.border_size.value_or(border_size)},
+                           {"_border_color", values.border_color.value_or(border_color)},
+                           {"_text_color", values.text_color.value_or(text_color)},
+                           {"_text_font", values.text_font.value_or(text_font)}}));
+}
+
+} // namespace vestrel
