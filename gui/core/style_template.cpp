@@ -1,5 +1,8 @@
 #include "gui/core/style_template.h"
 
+#include <QLocale>
+
+#include <cmath>
 #include <stdexcept>
 
 namespace vestrel {
@@ -11,8 +14,12 @@ QString styleValueText(const QVariant& value) {
     case QMetaType::Double:
     case QMetaType::Float: {
         const double d = value.toDouble();
+        // Shortest text that reads back as the same double (0.01 * 640 is
+        // "6.4"), in fixed notation for ordinary magnitudes.
+        const double a = std::fabs(d);
+        const bool fixed = a == 0.0 || (a >= 1e-4 && a < 1e16);
+        QString text = QString::number(d, fixed ? 'f' : 'e', QLocale::FloatingPointShortest);
         // A whole double keeps its ".0", as the templates' authors wrote them.
-        QString text = QString::number(d, 'g', 17);
         if (!text.contains('.') && !text.contains('e') && !text.contains("inf") &&
             !text.contains("nan"))
             text += QStringLiteral(".0");
@@ -48,8 +55,8 @@ QString fillStyleTemplate(const QString& tmpl, StyleValues values) {
                 }
             }
             if (!found)
-                throw std::invalid_argument("style template: no value for {" +
-                                            name.toStdString() + "}");
+                throw std::invalid_argument("style template: no value for {" + name.toStdString() +
+                                            "}");
             i = close;
         } else if (c == '}') {
             if (i + 1 < n && tmpl.at(i + 1) == '}') {

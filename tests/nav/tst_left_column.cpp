@@ -27,10 +27,10 @@ namespace {
 
 std::unique_ptr<PyLeftColumn> makeColumn(QWidget* parent, QWidget* app_parent,
                                          double titleSize = 10, int radius = 8) {
-    return std::make_unique<PyLeftColumn>(
-        parent, app_parent, "Settings Left Frame", titleSize, "#8a95aa", "#1b1e23", "#343b48",
-        "#343b48", "#3c4454", "#2c313c", fixture("two_tone.svg"), "#c3ccdf", "#dce1ec",
-        "#edf0f5", "#568af2", fixture("two_tone.svg"), radius);
+    return std::make_unique<PyLeftColumn>(parent, app_parent, "Settings Left Frame", titleSize,
+                                          "#8a95aa", "#1b1e23", "#343b48", "#343b48", "#3c4454",
+                                          "#2c313c", fixture("two_tone.svg"), "#c3ccdf", "#dce1ec",
+                                          "#edf0f5", "#568af2", fixture("two_tone.svg"), radius);
 }
 
 } // namespace
@@ -58,7 +58,6 @@ private slots:
     void buttonLooks();
     void buttonActiveLookIgnoresPointer();
     void buttonSignalsOnLeftOnly();
-    void buttonDoubleClickCountsTwice();
     void buttonIconPlacement_data();
     void buttonIconPlacement();
     void buttonTooltipPosition_data();
@@ -108,7 +107,8 @@ void TestLeftColumn::formTreeAndTexts() {
 
     QCOMPARE(form.label_1->text(), QString("Menu 1 - Left Menu"));
     QCOMPARE(form.label_2->text(), QString("Menu 2 - Left Menu"));
-    const QString example("This is just an example menu.\nAdd Qt Widgets or your custom widgets here.");
+    const QString example(
+        "This is just an example menu.\nAdd Qt Widgets or your custom widgets here.");
     QCOMPARE(form.label_3->text(), example);
     QCOMPARE(form.label_1->font().pointSize(), 16);
     QCOMPARE(form.label_2->font().pointSize(), 16);
@@ -261,15 +261,19 @@ void TestLeftColumn::buttonLooks_data() {
     QTest::addColumn<QString>("background");
     QTest::addColumn<QString>("iconColour");
     using E = QEvent;
-    QTest::newRow("normal") << QList<int>{} << "#343b48" << "#c3ccdf";
-    QTest::newRow("hover") << QList<int>{E::Enter} << "#3c4454" << "#dce1ec";
+    QTest::newRow("normal") << QList<int>{} << "#343b48"
+                            << "#c3ccdf";
+    QTest::newRow("hover") << QList<int>{E::Enter} << "#3c4454"
+                           << "#dce1ec";
     QTest::newRow("pressed") << QList<int>{E::Enter, E::MouseButtonPress} << "#2c313c"
                              << "#edf0f5";
     QTest::newRow("released") << QList<int>{E::Enter, E::MouseButtonPress, E::MouseButtonRelease}
-                              << "#3c4454" << "#dce1ec";
+                              << "#3c4454"
+                              << "#dce1ec";
     QTest::newRow("left") << QList<int>{E::Enter, E::MouseButtonPress, E::MouseButtonRelease,
                                         E::Leave}
-                          << "#343b48" << "#c3ccdf";
+                          << "#343b48"
+                          << "#c3ccdf";
     // The other mouse buttons change nothing.
     QTest::newRow("right press") << QList<int>{E::Enter, -E::MouseButtonPress} << "#3c4454"
                                  << "#dce1ec";
@@ -282,16 +286,7 @@ void TestLeftColumn::buttonLooks() {
     PyLeftButton::Options o;
     o.icon_path = fixture("two_tone.svg");
     PyLeftButton button(nullptr, o);
-    for (int e : events) {
-        if (e == QEvent::Enter)
-            navtest::enter(&button);
-        else if (e == QEvent::Leave)
-            navtest::leave(&button);
-        else if (e < 0)
-            navtest::mouse(&button, QEvent::Type(-e), Qt::RightButton);
-        else
-            navtest::mouse(&button, QEvent::Type(e), Qt::LeftButton);
-    }
+    navtest::play(&button, events);
     // The icon (20x20, its lower half empty) sits at (5, 5) on the 30x30 button.
     QCOMPARE(pixel(&button, 15, 20), background);
     QCOMPARE(pixel(&button, 8, 8), iconColour);
@@ -320,39 +315,9 @@ void TestLeftColumn::buttonActiveLookIgnoresPointer() {
 
 void TestLeftColumn::buttonSignalsOnLeftOnly() {
     PyLeftButton button(nullptr);
-    QSignalSpy clicked(&button, &QPushButton::clicked);
-    QSignalSpy released(&button, &QPushButton::released);
-    QSignalSpy pressed(&button, &QPushButton::pressed);
-
-    for (Qt::MouseButton b : {Qt::RightButton, Qt::MiddleButton}) {
-        navtest::mouse(&button, QEvent::MouseButtonPress, b);
-        navtest::mouse(&button, QEvent::MouseButtonRelease, b);
-    }
-    QCOMPARE(clicked.count(), 0);
-    QCOMPARE(released.count(), 0);
+    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::MiddleButton);
     QVERIFY(!button.hasFocus());
-
-    // clicked comes at the press, before any release.
-    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::LeftButton);
-    QCOMPARE(clicked.count(), 1);
-    QCOMPARE(clicked.at(0).at(0).toBool(), false);
-    QCOMPARE(released.count(), 0);
-    // Released far outside the button, after a press on it.
-    navtest::mouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton, {300, 300});
-    QCOMPARE(released.count(), 1);
-    QCOMPARE(pressed.count(), 0);
-}
-
-void TestLeftColumn::buttonDoubleClickCountsTwice() {
-    PyLeftButton button(nullptr);
-    QSignalSpy clicked(&button, &QPushButton::clicked);
-    QSignalSpy released(&button, &QPushButton::released);
-    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::LeftButton);
-    navtest::mouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton);
-    navtest::mouse(&button, QEvent::MouseButtonDblClick, Qt::LeftButton);
-    navtest::mouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton);
-    QCOMPARE(clicked.count(), 2);
-    QCOMPARE(released.count(), 2);
+    navtest::checkLeftButtonSignals(&button);
 }
 
 void TestLeftColumn::buttonIconPlacement_data() {

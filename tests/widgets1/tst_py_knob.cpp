@@ -1,6 +1,6 @@
 #include "gui/widgets/py_knob/py_knob.h"
 
-#include "fixtures/captured_stream.h"
+#include "support/capture_output.h"
 
 #include <QEnterEvent>
 #include <QImage>
@@ -88,6 +88,7 @@ private slots:
     void driverHookOnlyWhileTouched();
     void driverSetValueIgnoredWhileTouched();
     void directWriteReportsNothing();
+    void hookMayReplaceItself();
     void wheelTakesOneStep_data();
     void wheelTakesOneStep();
     void pressAndDoubleClick_data();
@@ -203,6 +204,20 @@ void TestPyKnob::directWriteReportsNothing() {
     QVERIFY(f.changed.empty());
 }
 
+void TestPyKnob::hookMayReplaceItself() {
+    Fixture f(0, 100, 20);
+    std::vector<int> calls;
+    const std::string tag = "first handler, long enough to live on the heap";
+    f.knob->valueChanged = [&f, &calls, tag](int v) {
+        f.knob->valueChanged = [&calls](int w) { calls.push_back(-w); };
+        // Still running after its own replacement: its captures must be alive.
+        calls.push_back(int(tag.size()) + v);
+    };
+    f.knob->set_value(1);
+    f.knob->set_value(2);
+    QCOMPARE(calls, (std::vector<int>{int(tag.size()) + 1, -2}));
+}
+
 void TestPyKnob::wheelTakesOneStep_data() {
     QTest::addColumn<int>("minValue");
     QTest::addColumn<int>("maxValue");
@@ -243,8 +258,8 @@ void TestPyKnob::pressAndDoubleClick_data() {
     const int ctrl = Qt::ControlModifier;
     QTest::newRow("Ctrl + left press") << press << int(Qt::LeftButton) << ctrl << true;
     QTest::newRow("Ctrl + right press") << press << int(Qt::RightButton) << ctrl << true;
-    QTest::newRow("Ctrl + Shift press") << press << int(Qt::LeftButton)
-                                        << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl + Shift press")
+        << press << int(Qt::LeftButton) << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
     QTest::newRow("plain press") << press << int(Qt::LeftButton) << 0 << false;
     QTest::newRow("Alt press") << press << int(Qt::LeftButton) << int(Qt::AltModifier) << false;
     QTest::newRow("left double-click") << dbl << int(Qt::LeftButton) << 0 << true;
@@ -289,8 +304,8 @@ void TestPyKnob::dragSteps_data() {
         << 0 << 100 << 50 << QPoint(20, 20) << QPoint(25, 15) << left << 52 << true;
     QTest::newRow("down and left by two")
         << 0 << 100 << 50 << QPoint(20, 20) << QPoint(15, 25) << left << 48 << true;
-    QTest::newRow("up and left cancel") << 0 << 100 << 50 << QPoint(20, 20) << QPoint(15, 15)
-                                        << left << 50 << true;
+    QTest::newRow("up and left cancel")
+        << 0 << 100 << 50 << QPoint(20, 20) << QPoint(15, 15) << left << 50 << true;
     QTest::newRow("no movement still reports")
         << 0 << 100 << 50 << QPoint(20, 20) << QPoint(20, 20) << left << 50 << true;
     QTest::newRow("up and left at the maximum")
@@ -345,8 +360,8 @@ void TestPyKnob::geometry_data() {
     QTest::addColumn<QRect>("face");
     QTest::addColumn<int>("span");
     const QRect box150(3, 3, 143, 143), rim150(20, 20, 114, 114), face150(17, 17, 114, 114);
-    QTest::newRow("speaker knob at -40") << 150 << -80 << 0 << -40 << box150 << rim150 << face150
-                                         << -2160;
+    QTest::newRow("speaker knob at -40")
+        << 150 << -80 << 0 << -40 << box150 << rim150 << face150 << -2160;
     QTest::newRow("speaker knob at the minimum")
         << 150 << -80 << 0 << -80 << box150 << rim150 << face150 << 0;
     QTest::newRow("speaker knob at the maximum")
@@ -439,11 +454,10 @@ void TestPyKnob::hookErrorsStopAtTheEventHandler() {
         throw std::runtime_error("device gone at " + std::to_string(v));
     };
     {
-        CapturedStream err(stderr);
+        vestrel::test::CaptureOutput err(STDERR_FILENO);
         QVERIFY(f.wheel(QPoint(0, 120)));
-        QVERIFY(f.mouse(QEvent::MouseButtonDblClick, QPoint(4, 4), Qt::LeftButton,
-                        Qt::LeftButton));
-        const QStringList lines = err.text().split('\n', Qt::SkipEmptyParts);
+        QVERIFY(f.mouse(QEvent::MouseButtonDblClick, QPoint(4, 4), Qt::LeftButton, Qt::LeftButton));
+        const QStringList lines = err.lines();
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].contains("device gone at 51"), qPrintable(lines[0]));
         QVERIFY2(lines[1].contains("device gone at 0"), qPrintable(lines[1]));

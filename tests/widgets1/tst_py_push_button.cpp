@@ -1,6 +1,6 @@
 #include "gui/widgets/py_push_button/py_push_button.h"
 
-#include "fixtures/captured_stream.h"
+#include "support/capture_output.h"
 
 #include <QEnterEvent>
 #include <QImage>
@@ -202,7 +202,7 @@ void TestPyPushButton::toggleHookOrder_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("pointer over the button")
         << true
-        << QStringList{"pressed(true) value=1 look=off", "selected(MUTE) look=on", "driver(1)",
+        << QStringList{"pressed(true) value=1 look=off", "selected(MUTE) look=on",  "driver(1)",
                        "pressed(false) value=0 look=on", "selected(MUTE) look=off", "driver(0)"};
     QTest::newRow("pointer elsewhere")
         << false
@@ -229,14 +229,12 @@ void TestPyPushButton::setValue_data() {
     QTest::addColumn<int>("input");
     QTest::addColumn<bool>("touched");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("on from off") << 0 << 1 << false
-                                 << QStringList{"pressed(true) value=1 look=on"};
-    QTest::newRow("2 is kept and on") << 0 << 2 << false
-                                      << QStringList{"pressed(true) value=2 look=on"};
+    QTest::newRow("on from off") << 0 << 1 << false << QStringList{"pressed(true) value=1 look=on"};
+    QTest::newRow("2 is kept and on")
+        << 0 << 2 << false << QStringList{"pressed(true) value=2 look=on"};
     QTest::newRow("-1 is on") << 0 << -1 << false << QStringList{"pressed(true) value=-1 look=on"};
     QTest::newRow("on again") << 1 << 1 << false << QStringList{"pressed(true) value=1 look=on"};
-    QTest::newRow("off again") << 0 << 0 << false
-                               << QStringList{"pressed(false) value=0 look=off"};
+    QTest::newRow("off again") << 0 << 0 << false << QStringList{"pressed(false) value=0 look=off"};
     QTest::newRow("off while touched")
         << 1 << 0 << true << QStringList{"pressed(false) value=0 look=off", "driver(0)"};
     QTest::newRow("2 while touched")
@@ -326,7 +324,7 @@ void TestPyPushButton::presetPath() {
         Fixture f(true);
         f.button->set_value(before);
         f.log.clear();
-        CapturedStream out(stdout);
+        vestrel::test::CaptureOutput out(STDOUT_FILENO);
         f.click(Qt::LeftButton, Qt::ControlModifier);
         QCOMPARE(out.text(), QString("Save Preset\n"));
         QCOMPARE(f.button->value, before);
@@ -336,14 +334,15 @@ void TestPyPushButton::presetPath() {
         QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 2, 2000);
         QCOMPARE(f.button->value, 1);
         QVERIFY(f.lookIsOn());
-        QCOMPARE(f.log, QStringList({"pressed(true) value=1 look=other", "selected(MUTE) look=on"}));
+        QCOMPARE(f.log,
+                 QStringList({"pressed(true) value=1 look=other", "selected(MUTE) look=on"}));
         QVERIFY(!f.button->timer->isActive()); // stopped at its first time-out
     }
 }
 
 void TestPyPushButton::presetPressesRestartTheTimer() {
     Fixture f(true);
-    CapturedStream out(stdout);
+    vestrel::test::CaptureOutput out(STDOUT_FILENO);
     f.click(Qt::LeftButton, Qt::ControlModifier);
     QTest::qWait(100);
     f.click(Qt::LeftButton, Qt::ControlModifier);
@@ -371,7 +370,7 @@ void TestPyPushButton::controlPressWithoutPresetMode() {
     QFETCH(bool, presetMode);
     QFETCH(int, modifiers);
     Fixture f(presetMode);
-    CapturedStream out(stdout);
+    vestrel::test::CaptureOutput out(STDOUT_FILENO);
     f.click(Qt::LeftButton, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(f.button->value, 1);
     QVERIFY(f.lookIsOn());
@@ -383,10 +382,10 @@ void TestPyPushButton::hookErrorsStopAtTheEventHandler() {
     Fixture f;
     f.button->pressedHook = [](bool) { throw std::runtime_error("transfer timed out"); };
     {
-        CapturedStream err(stderr);
+        vestrel::test::CaptureOutput err(STDERR_FILENO);
         f.click();
         QTest::keyClick(f.button.get(), Qt::Key_Space);
-        const QStringList lines = err.text().split('\n', Qt::SkipEmptyParts);
+        const QStringList lines = err.lines();
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].contains("transfer timed out"), qPrintable(lines[0]));
     }

@@ -12,8 +12,7 @@ namespace vestrel {
 
 namespace {
 // An empty 40-px row with its own layout, as the form's button slots are.
-QWidget* buttonSlot(QWidget* page, const char* name, const char* layoutName,
-                    QVBoxLayout*& layout) {
+QWidget* buttonSlot(QWidget* page, const char* name, const char* layoutName, QVBoxLayout*& layout) {
     auto* slot = new QWidget(page);
     slot->setObjectName(QString::fromLatin1(name));
     slot->setMinimumSize(QSize(0, 40));
@@ -98,8 +97,8 @@ void Ui_LeftColumn::retranslateUi(QWidget* LeftColumn) {
     label_1->setText(QCoreApplication::translate("LeftColumn", "Menu 1 - Left Menu", nullptr));
     label_2->setText(QCoreApplication::translate("LeftColumn", "Menu 2 - Left Menu", nullptr));
     label_3->setText(QCoreApplication::translate(
-        "LeftColumn",
-        "This is just an example menu.\nAdd Qt Widgets or your custom widgets here.", nullptr));
+        "LeftColumn", "This is just an example menu.\nAdd Qt Widgets or your custom widgets here.",
+        nullptr));
 }
 
 } // namespace vestrel

@@ -92,8 +92,8 @@ void Ui_RightColumn::retranslateUi(QWidget* RightColumn) {
     label_1->setText(QCoreApplication::translate("RightColumn", "Menu 1 - Right Menu", nullptr));
     label_2->setText(QCoreApplication::translate("RightColumn", "Menu 2 - Right Menu", nullptr));
     label_3->setText(QCoreApplication::translate(
-        "RightColumn",
-        "This is just an example menu.\nAdd Qt Widgets or your custom widgets here.", nullptr));
+        "RightColumn", "This is just an example menu.\nAdd Qt Widgets or your custom widgets here.",
+        nullptr));
 }
 
 } // namespace vestrel

@@ -20,6 +20,8 @@ int floorDiv(int a, int b) {
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-int centredOffset(int outer, int inner) { return floorDiv(outer - inner, 2); }
+int centredOffset(int outer, int inner) {
+    return floorDiv(outer - inner, 2);
+}
 
 } // namespace vestrel

@@ -40,3 +40,5 @@ public:
 };
 
 } // namespace vestrel
+
+Q_DECLARE_METATYPE(vestrel::PyBlankOptions)

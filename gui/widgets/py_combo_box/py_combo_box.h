@@ -35,3 +35,5 @@ public:
 };
 
 } // namespace vestrel
+
+Q_DECLARE_METATYPE(vestrel::PyComboBoxOptions)

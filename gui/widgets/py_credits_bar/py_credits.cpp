@@ -45,8 +45,8 @@ void PyCredits::setup_ui() {
     widget_layout = new QHBoxLayout(this);
     widget_layout->setContentsMargins(0, 0, 0, 0);
 
-    const QString style = styleText(_radius, _bg_two, _text_size, _font_family,
-                                    _text_description_color, _padding);
+    const QString style =
+        styleText(_radius, _bg_two, _text_size, _font_family, _text_description_color, _padding);
 
     bg_frame = new QFrame();
     bg_frame->setObjectName(QStringLiteral("bg_frame"));

@@ -22,8 +22,8 @@ public:
 
     // text_size in points; a fractional size keeps its decimals in the style.
     PyCredits(const QString& copyright, const QString& version, const QString& bg_two,
-              const QString& font_family, double text_size,
-              const QString& text_description_color, const Options& options = Options());
+              const QString& font_family, double text_size, const QString& text_description_color,
+              const Options& options = Options());
 
     // The style text of the background frame for the given values.
     static QString styleText(int radius, const QString& bg_two, double text_size,

@@ -25,8 +25,12 @@ QFrame* cornerFrame(QWidget* form, const char* name) {
 }
 } // namespace
 
-void Widgets::top_left(QWidget* form) { top_left_grip = cornerFrame(form, "top_left_grip"); }
-void Widgets::top_right(QWidget* form) { top_right_grip = cornerFrame(form, "top_right_grip"); }
+void Widgets::top_left(QWidget* form) {
+    top_left_grip = cornerFrame(form, "top_left_grip");
+}
+void Widgets::top_right(QWidget* form) {
+    top_right_grip = cornerFrame(form, "top_right_grip");
+}
 void Widgets::bottom_left(QWidget* form) {
     bottom_left_grip = cornerFrame(form, "bottom_left_grip");
 }

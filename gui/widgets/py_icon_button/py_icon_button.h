@@ -1,13 +1,8 @@
 #pragma once
 
-#include "gui/widgets/common/tooltip.h"
+#include "gui/widgets/common/icon_push_button.h"
 
-#include <QEvent>
-#include <QPointer>
-#include <QPushButton>
 #include <QString>
-
-class QPainter;
 
 namespace vestrel {
 
@@ -41,49 +36,24 @@ struct PyIconButtonOptions {
 QPoint iconButtonTooltipPos(QPoint p, int labelWidth, int buttonWidth, int topMargin);
 
 // A general fixed-size icon button painted by hand, with a tooltip label that
-// floats centred above it while the pointer rests on it.
-class PyIconButton : public QPushButton {
+// floats centred above it while the pointer rests on it. The active look is
+// the context colour behind the icon in its active colour.
+class PyIconButton : public IconPushButton {
     Q_OBJECT
 public:
     using Options = PyIconButtonOptions;
 
     explicit PyIconButton(const Options& options = Options());
 
-    void set_active(bool is_active);
-    bool is_active() const { return _is_active; }
-    void set_icon(const QString& icon_path);
-    void change_style(QEvent::Type event);
-    void icon_paint(QPainter& qp, const QString& image, const QRect& rect);
-    void move_tooltip();
-
-    ToolTip* tooltip() const { return _tooltip; }
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    QColor activeBackground() const override { return QColor(_context_color); }
+    QColor activeIconColour() const override { return QColor(_icon_color_active); }
+    QPoint tooltipPosition(QPoint origin, int labelWidth) const override;
 
 private:
-    QString _bg_color;
-    QString _bg_color_hover;
-    QString _bg_color_pressed;
-    QString _icon_color;
-    QString _icon_color_hover;
-    QString _icon_color_pressed;
     QString _icon_color_active;
     QString _context_color;
     int _top_margin;
-    bool _is_active;
-    QString _set_bg_color;
-    QString _set_icon_path;
-    QString _set_icon_color;
-    int _set_border_radius;
-    QPointer<QWidget> _parent;
-    QPointer<QWidget> _app_parent;
-    QString _tooltip_text;
-    QPointer<ToolTip> _tooltip;
 };
 
 } // namespace vestrel

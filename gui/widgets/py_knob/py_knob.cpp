@@ -1,6 +1,7 @@
 #include "gui/widgets/py_knob/py_knob.h"
 
 #include "gui/core/event_guard.h"
+#include "gui/core/hooks.h"
 
 #include <QColor>
 #include <QConicalGradient>
@@ -65,14 +66,10 @@ void PyKnob::set_value(int v) {
     if (v < min_value)
         v = min_value;
     value = v;
-    // A copy, so that a handler may replace its own hook while it runs.
-    const auto changed = valueChanged;
-    changed(v);
+    callHook(valueChanged, v);
     update();
-    if (touched) {
-        const auto toDriver = set_value_2_driver;
-        toDriver(v);
-    }
+    if (touched)
+        callHook(set_value_2_driver, v);
 }
 
 void PyKnob::driver_set_value(int v) {

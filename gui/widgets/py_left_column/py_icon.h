@@ -18,7 +18,8 @@ public:
 
     void setup_ui();
     // Without a colour the icon takes the colour given at construction.
-    void set_icon(const QString& icon_path, const std::optional<QString>& icon_color = std::nullopt);
+    void set_icon(const QString& icon_path,
+                  const std::optional<QString>& icon_color = std::nullopt);
 
     QVBoxLayout* layout_ = nullptr;
     QLabel* icon = nullptr;

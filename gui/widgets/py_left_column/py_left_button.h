@@ -1,13 +1,8 @@
 #pragma once
 
-#include "gui/widgets/common/tooltip.h"
+#include "gui/widgets/common/icon_push_button.h"
 
-#include <QEvent>
-#include <QPointer>
-#include <QPushButton>
 #include <QString>
-
-class QPainter;
 
 namespace vestrel {
 
@@ -39,8 +34,9 @@ struct PyLeftButtonOptions {
 QPoint leftButtonTooltipPos(QPoint p, int labelWidth, int buttonWidth, int topMargin);
 
 // A small fixed-size hand-painted icon button whose tooltip label hangs below
-// its right edge. A left press emits clicked, a left release released.
-class PyLeftButton : public QPushButton {
+// its right edge. A left press emits clicked, a left release released. The
+// active look is the pressed background with the icon in the context colour.
+class PyLeftButton : public IconPushButton {
     Q_OBJECT
 public:
     using Options = PyLeftButtonOptions;
@@ -49,39 +45,15 @@ public:
     // Qt parent. Without parent or app_parent the tooltip is never shown.
     explicit PyLeftButton(QWidget* parent, const Options& options = Options());
 
-    void set_active(bool is_active);
-    bool is_active() const { return _is_active; }
-    void set_icon(const QString& icon_path);
-    void change_style(QEvent::Type event);
-    void move_tooltip();
-    void icon_paint(QPainter& qp, const QString& image, const QRect& rect);
-
-    ToolTip* tooltip() const { return _tooltip; }
-
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    QColor activeBackground() const override { return QColor(_bg_color_pressed); }
+    QColor activeIconColour() const override { return QColor(_context_color); }
+    QPoint tooltipPosition(QPoint origin, int labelWidth) const override;
 
 private:
-    QString _bg_color;
-    QString _bg_color_hover;
     QString _bg_color_pressed;
-    QString _icon_color;
-    QString _icon_color_hover;
-    QString _icon_color_pressed;
     QString _context_color;
     int _top_margin;
-    bool _is_active;
-    QString _set_bg_color;
-    QString _set_icon_path;
-    QString _set_icon_color;
-    int _set_border_radius;
-    QPointer<QWidget> _parent;
-    QPointer<QWidget> _app_parent;
-    QPointer<ToolTip> _tooltip;
 };
 
 } // namespace vestrel

@@ -42,12 +42,11 @@ PyLeftColumn::PyLeftColumn(QWidget* parent, QWidget* app_parent, const QString& 
                            const QString& icon_color_pressed, const QString& context_color,
                            const QString& icon_close_path, int radius)
     : QWidget(), _parent(parent), _app_parent(app_parent), _text_title(text_title),
-      _text_title_size(text_title_size), _text_title_color(text_title_color),
-      _dark_one(dark_one), _bg_color(bg_color), _btn_color(btn_color),
-      _btn_color_hover(btn_color_hover), _btn_color_pressed(btn_color_pressed),
-      _icon_path(icon_path), _icon_color(icon_color), _icon_color_hover(icon_color_hover),
-      _icon_color_pressed(icon_color_pressed), _context_color(context_color),
-      _icon_close_path(icon_close_path), _radius(radius) {
+      _text_title_size(text_title_size), _text_title_color(text_title_color), _dark_one(dark_one),
+      _bg_color(bg_color), _btn_color(btn_color), _btn_color_hover(btn_color_hover),
+      _btn_color_pressed(btn_color_pressed), _icon_path(icon_path), _icon_color(icon_color),
+      _icon_color_hover(icon_color_hover), _icon_color_pressed(icon_color_pressed),
+      _context_color(context_color), _icon_close_path(icon_close_path), _radius(radius) {
     setup_ui();
     menus = std::make_unique<Ui_LeftColumn>();
     menus->setupUi(content_frame);
@@ -57,9 +56,13 @@ PyLeftColumn::PyLeftColumn(QWidget* parent, QWidget* app_parent, const QString& 
 
 PyLeftColumn::~PyLeftColumn() = default;
 
-void PyLeftColumn::btn_clicked() { emit clicked(btn_close); }
+void PyLeftColumn::btn_clicked() {
+    emit clicked(btn_close);
+}
 
-void PyLeftColumn::btn_released() { emit released(btn_close); }
+void PyLeftColumn::btn_released() {
+    emit released(btn_close);
+}
 
 void PyLeftColumn::setup_ui() {
     base_layout = new QVBoxLayout(this);

@@ -27,12 +27,12 @@ public:
     // parent is the widget in whose coordinates the close button places its
     // tooltip (the main window); it is not the Qt parent.
     PyLeftColumn(QWidget* parent, QWidget* app_parent, const QString& text_title,
-                 double text_title_size, const QString& text_title_color,
-                 const QString& dark_one, const QString& bg_color, const QString& btn_color,
-                 const QString& btn_color_hover, const QString& btn_color_pressed,
-                 const QString& icon_path, const QString& icon_color,
-                 const QString& icon_color_hover, const QString& icon_color_pressed,
-                 const QString& context_color, const QString& icon_close_path, int radius = 8);
+                 double text_title_size, const QString& text_title_color, const QString& dark_one,
+                 const QString& bg_color, const QString& btn_color, const QString& btn_color_hover,
+                 const QString& btn_color_pressed, const QString& icon_path,
+                 const QString& icon_color, const QString& icon_color_hover,
+                 const QString& icon_color_pressed, const QString& context_color,
+                 const QString& icon_close_path, int radius = 8);
     ~PyLeftColumn() override;
 
     void setup_ui();

@@ -27,19 +27,8 @@ PyLeftMenu::PyLeftMenu(const Options& o)
                       QStringLiteral("; border-radius: ") + QString::number(o.radius) +
                       QStringLiteral(";"));
 
-    PyLeftMenuButton::Options toggle;
+    PyLeftMenuButton::Options toggle = buttonOptions();
     toggle.tooltip_text = o.toggle_tooltip;
-    toggle.dark_one = _dark_one;
-    toggle.dark_three = _dark_three;
-    toggle.dark_four = _dark_four;
-    toggle.bg_one = _bg_one;
-    toggle.icon_color = _icon_color;
-    toggle.icon_color_hover = _icon_color_hover;
-    toggle.icon_color_pressed = _icon_color_pressed;
-    toggle.icon_color_active = _icon_color_active;
-    toggle.context_color = _context_color;
-    toggle.text_foreground = _text_foreground;
-    toggle.text_active = _text_active;
     toggle.icon_path = o.icon_path;
     toggle_button = new PyLeftMenuButton(o.app_parent, o.toggle_text, toggle);
     connect(toggle_button, &QPushButton::clicked, this, &PyLeftMenu::toggle_animation);
@@ -51,6 +40,22 @@ PyLeftMenu::PyLeftMenu(const Options& o)
     div_bottom = new py_left_menu::PyDiv(o.dark_four);
     div_bottom->hide();
     bottom_layout->addWidget(div_bottom);
+}
+
+PyLeftMenuButton::Options PyLeftMenu::buttonOptions() const {
+    PyLeftMenuButton::Options b;
+    b.dark_one = _dark_one;
+    b.dark_three = _dark_three;
+    b.dark_four = _dark_four;
+    b.bg_one = _bg_one;
+    b.icon_color = _icon_color;
+    b.icon_color_hover = _icon_color_hover;
+    b.icon_color_pressed = _icon_color_pressed;
+    b.icon_color_active = _icon_color_active;
+    b.context_color = _context_color;
+    b.text_foreground = _text_foreground;
+    b.text_active = _text_active;
+    return b;
 }
 
 void PyLeftMenu::setup_ui() {
@@ -80,20 +85,9 @@ void PyLeftMenu::setup_ui() {
 
 void PyLeftMenu::add_menus(const std::vector<ButtonDescription>& parameters) {
     for (const ButtonDescription& d : parameters) {
-        PyLeftMenuButton::Options b;
+        PyLeftMenuButton::Options b = buttonOptions();
         b.btn_id = d.btn_id;
         b.tooltip_text = d.btn_tooltip;
-        b.dark_one = _dark_one;
-        b.dark_three = _dark_three;
-        b.dark_four = _dark_four;
-        b.bg_one = _bg_one;
-        b.icon_color = _icon_color;
-        b.icon_color_hover = _icon_color_hover;
-        b.icon_color_pressed = _icon_color_pressed;
-        b.icon_color_active = _icon_color_active;
-        b.context_color = _context_color;
-        b.text_foreground = _text_foreground;
-        b.text_active = _text_active;
         b.icon_path = d.btn_icon;
         b.is_active = d.is_active;
         menu = new PyLeftMenuButton(_app_parent, d.btn_text, b);
@@ -116,9 +110,13 @@ QPushButton* PyLeftMenu::relayedButton() const {
     return menu;
 }
 
-void PyLeftMenu::btn_clicked() { emit clicked(relayedButton()); }
+void PyLeftMenu::btn_clicked() {
+    emit clicked(relayedButton());
+}
 
-void PyLeftMenu::btn_released() { emit released(relayedButton()); }
+void PyLeftMenu::btn_released() {
+    emit released(relayedButton());
+}
 
 void PyLeftMenu::toggle_animation() {
     if (animation) {

@@ -16,6 +16,7 @@ class QVBoxLayout;
 namespace vestrel {
 
 class PyLeftMenuButton;
+struct PyLeftMenuButtonOptions;
 namespace py_left_menu {
 class PyDiv;
 }
@@ -96,6 +97,8 @@ public slots:
 
 private:
     QPushButton* relayedButton() const;
+    // A button in the menu's colours.
+    PyLeftMenuButtonOptions buttonOptions() const;
 
     QString _dark_one;
     QString _dark_three;

@@ -70,7 +70,9 @@ void PyLeftMenuButton::set_active_tab(bool is_active) {
     repaint();
 }
 
-void PyLeftMenuButton::set_active_toggle(bool is_active) { _is_toggle_active = is_active; }
+void PyLeftMenuButton::set_active_toggle(bool is_active) {
+    _is_toggle_active = is_active;
+}
 
 void PyLeftMenuButton::set_icon(const QString& icon_path) {
     _icon_path = icon_path;

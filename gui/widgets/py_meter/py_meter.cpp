@@ -1,5 +1,7 @@
 #include "gui/widgets/py_meter/py_meter.h"
 
+#include "gui/widgets/drop_shadow.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMouseEvent>
@@ -16,7 +18,7 @@ namespace {
 
 // Qt's integer painting calls truncate toward zero; out-of-range or NaN input
 // must not reach the conversion.
-int trunc(double v) {
+int toPixel(double v) {
     if (std::isnan(v))
         return 0;
     constexpr double lo = std::numeric_limits<int>::min();
@@ -24,28 +26,17 @@ int trunc(double v) {
     return static_cast<int>(std::clamp(v, lo, hi));
 }
 
-// Level above the scale's bottom for the bars: below the scale counts as 1.
-double barLevel(double value, double min, double range) {
-    double a = value - min;
+// A level above the scale's bottom, within the scale; what lies below the
+// bottom becomes `below` (the bars count it as 1, the peak marks as 0).
+double aboveMinimum(double value, double min, double range, double below) {
+    const double a = value - min;
     if (a < 0)
-        a = 1;
-    else if (a > range)
-        a = range;
-    return a;
-}
-
-double peakLevel(double value, double min, double range) {
-    double p = value - min;
-    if (p < 0)
-        p = 0;
-    else if (p > range)
-        p = range;
-    return p;
+        return below;
+    return a > range ? range : a;
 }
 
 // Adds a level to a channel's buffer and keeps its held peak.
-void holdPeak(double level, std::deque<double>& buffer, double& peak, int& count,
-              int keepTimes) {
+void holdPeak(double level, std::deque<double>& buffer, double& peak, int& count, int keepTimes) {
     buffer.push_back(level);
     if (level > peak) {
         count = 0;
@@ -113,12 +104,7 @@ void PyMeter::set_value(double left, double right) {
 void PyMeter::add_shadow(bool enable) {
     if (!enable)
         return;
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(12);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
-    shadow->setColor(QColor(0, 220, 220, 220));
-    setGraphicsEffect(shadow);
+    shadow = installDropShadow(this, 12, QColor(0, 220, 220, 220));
 }
 
 void PyMeter::mouseDoubleClickEvent(QMouseEvent*) {
@@ -148,64 +134,65 @@ MeterLayout meterLayout(const PyMeter& m, QSize size) {
     const double rangeR = m.max_rightValue - m.min_rightValue;
 
     if (m.enable_bg && m.meter_dB != 0) {
-        const int steps = trunc(-m.min_leftValue / 10 / m.meter_dB);
+        const int steps = toPixel(-m.min_leftValue / 10 / m.meter_dB);
         out.meterStep = steps;
         for (int i = 0; i < steps; ++i) {
-            const int y = trunc(i * (H - th) / steps);
+            const int y = toPixel(i * (H - th) / steps);
             MeterScaleMark mark;
             if (i == 0) {
                 mark.fontSize = 6;
                 mark.label = "0";
-                mark.labelRect = QRect(trunc(W / 2 - 3), 0, 6, trunc(th));
+                mark.labelRect = QRect(toPixel(W / 2 - 3), 0, 6, toPixel(th));
             } else {
                 mark.fontSize = 5;
                 mark.label = "-" + QString::number(i * m.meter_dB);
-                mark.labelRect = QRect(trunc(W / 2 - 7.5), y, 15, trunc(th));
+                mark.labelRect = QRect(toPixel(W / 2 - 7.5), y, 15, toPixel(th));
             }
-            mark.leftTick = QLine(0, y, trunc(W / 8), y);
-            mark.rightTick = QLine(trunc(7 * W / 8), y, trunc(W), y);
+            mark.leftTick = QLine(0, y, toPixel(W / 8), y);
+            mark.rightTick = QLine(toPixel(7 * W / 8), y, toPixel(W), y);
             out.scale.push_back(mark);
         }
     }
 
     const double S = m.isStereo ? H - 2 * th : H - th;
     const auto barHeight = [S](double value, double min, double range) {
-        return trunc(-S * barLevel(value, min, range) / range);
+        return toPixel(-S * aboveMinimum(value, min, range, 1) / range);
     };
     const auto peakY = [S](double peak, double min, double range) {
-        return trunc(S * (1 - peakLevel(peak, min, range) / range));
+        return toPixel(S * (1 - aboveMinimum(peak, min, range, 0) / range));
     };
     if (!m.isStereo) {
         if (rangeL != 0) {
             const int py = peakY(m.peek_leftValue, m.min_leftValue, rangeL);
-            out.left = MeterBar{QRect(trunc(c), trunc(H - th), trunc(mw),
+            out.left = MeterBar{QRect(toPixel(c), toPixel(H - th), toPixel(mw),
                                       barHeight(m.leftValue, m.min_leftValue, rangeL)),
-                                QLine(trunc(c), py, trunc(c + mw), py)};
+                                QLine(toPixel(c), py, toPixel(c + mw), py)};
         }
         if (m.enable_text)
-            out.texts.push_back({QRect(0, trunc(H - th), trunc(W), trunc(th)),
+            out.texts.push_back({QRect(0, toPixel(H - th), toPixel(W), toPixel(th)),
                                  meterValueText(m.peek_leftValue)});
         return out;
     }
 
-    const int base = trunc(H - 2 * th);
-    const int half = trunc(mw / 2 - 1);
+    const int base = toPixel(H - 2 * th);
+    const int half = toPixel(mw / 2 - 1);
     if (rangeL != 0) {
         const int py = peakY(m.peek_leftValue, m.min_leftValue, rangeL);
         out.left = MeterBar{
-            QRect(trunc(c - 1), base, half, barHeight(m.leftValue, m.min_leftValue, rangeL)),
-            QLine(trunc(c - 1), py, trunc(c + mw / 2 - 2), py)};
+            QRect(toPixel(c - 1), base, half, barHeight(m.leftValue, m.min_leftValue, rangeL)),
+            QLine(toPixel(c - 1), py, toPixel(c + mw / 2 - 2), py)};
     }
     if (rangeR != 0) {
         const int py = peakY(m.peek_rightValue, m.min_rightValue, rangeR);
-        out.right = MeterBar{QRect(trunc(c + mw / 2 + 1), base, half,
+        out.right = MeterBar{QRect(toPixel(c + mw / 2 + 1), base, half,
                                    barHeight(m.rightValue, m.min_rightValue, rangeR)),
-                             QLine(trunc(c + mw / 2 + 1), py, trunc(c + mw), py)};
+                             QLine(toPixel(c + mw / 2 + 1), py, toPixel(c + mw), py)};
     }
     if (m.enable_text) {
-        out.texts.push_back({QRect(0, base, trunc(W), trunc(th)), meterValueText(m.peek_leftValue)});
         out.texts.push_back(
-            {QRect(0, trunc(H - th), trunc(W), trunc(th)), meterValueText(m.peek_rightValue)});
+            {QRect(0, base, toPixel(W), toPixel(th)), meterValueText(m.peek_leftValue)});
+        out.texts.push_back({QRect(0, toPixel(H - th), toPixel(W), toPixel(th)),
+                             meterValueText(m.peek_rightValue)});
     }
     return out;
 }

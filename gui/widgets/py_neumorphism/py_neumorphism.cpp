@@ -47,6 +47,8 @@ NeumorphismGeometry neumorphismGeometry(NeumorphismPlacement placement, const QR
     const double doubleClip = 2 * c;
 
     NeumorphismGeometry g;
+    // The toolkit pads the source pixmap by the distance on every side.
+    g.sourcePos = QPointF(x - d, y - d);
     if (placement == NeumorphismPlacement::Outside) {
         g.leftRect = QRectF(x - d, y + c, d, h - doubleClip);
         g.topRect = QRectF(x + c, y - d, w - doubleClip, d);
@@ -83,7 +85,8 @@ QColor transparentCopy(const QColor& color) {
     return copy;
 }
 
-// Tiles are blitted at whole pixels; the toolkit places the source pixmap the same way.
+// Pixmaps are blitted at whole pixels, rounded down as the toolkit rounds the padded
+// source pixmap's rectangle.
 QPoint wholePixel(const QPointF& p) {
     return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
 }
@@ -160,7 +163,6 @@ template <NeumorphismPlacement Placement> void NeumorphismEffect<Placement>::set
 
 template <NeumorphismPlacement Placement>
 void NeumorphismEffect<Placement>::setOrigin(Qt::Corner origin) {
-    neumorphismCornerShift(origin); // refuses a value that is no corner, before any change
     if (origin == _origin)
         return;
     _setOrigin(origin);
@@ -282,8 +284,7 @@ void NeumorphismEffect<Placement>::draw(QPainter* painter) {
     painter->setPen(Qt::NoPen);
 
     const QRectF source = sourceBoundingRect(Qt::DeviceCoordinates);
-    QPoint offset;
-    const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates, &offset);
+    const QPixmap pixmap = sourcePixmap(Qt::DeviceCoordinates);
     const NeumorphismGeometry g = neumorphismGeometry(Placement, source, _distance, _clipRadius);
 
     painter->save();
@@ -294,9 +295,7 @@ void NeumorphismEffect<Placement>::draw(QPainter* painter) {
     else
         clip.addRect(source);
     painter->setClipPath(clip);
-    // The toolkit's offset, not the source rectangle: it moves the pixmap when it cuts it
-    // to the device, which happens to graphics items partly outside the view.
-    painter->drawPixmap(offset, pixmap);
+    painter->drawPixmap(wholePixel(g.sourcePos), pixmap);
     painter->restore();
 
     painter->setWorldTransform(QTransform());

@@ -27,8 +27,7 @@ double neumorphismGradStart(int distance, int clipRadius);
 inline constexpr std::array<Qt::Corner, 4> neumorphismCornerOrder = {
     Qt::TopLeftCorner, Qt::TopRightCorner, Qt::BottomRightCorner, Qt::BottomLeftCorner};
 
-// Number of clockwise quarter turns from the top-left corner to `corner`;
-// throws std::invalid_argument for a value that names none of the four corners.
+// Number of clockwise quarter turns from the top-left corner to `corner`.
 int neumorphismCornerShift(Qt::Corner corner);
 
 // The corner with this enumeration value (0 to 3); throws std::invalid_argument otherwise.
@@ -78,6 +77,7 @@ public:
     void setClipRadius(double radius);
     Qt::Corner origin() const { return _origin; }
     void setOrigin(Qt::Corner origin);
+    // The corner's enumeration value; one that names no corner is refused, changing nothing.
     void setOrigin(int origin);
     // Takes colours and global colour constants alike; always rebuilds and repaints.
     void setColors(const QColor& color1, const QColor& color2);

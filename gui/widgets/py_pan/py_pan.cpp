@@ -1,6 +1,7 @@
 #include "gui/widgets/py_pan/py_pan.h"
 
 #include "gui/core/event_guard.h"
+#include "gui/widgets/drop_shadow.h"
 
 #include <QColor>
 #include <QConicalGradient>
@@ -35,8 +36,8 @@ PyPan::PyPan(const Options& o)
       progress_rounded_cap(o.is_rounded), max_value(o.max_value), min_value(o.min_value),
       center_color(o.center_color), center_size(o.center_size), startColor(o.startColor),
       endColor(o.endColor), enable_text(o.enable_text), font_family(o.font_family),
-      font_size(o.font_size), suffix(o.suffix), text_color(o.text_color),
-      enable_bg(o.enable_bg), bg_color(o.bg_color), knob_size(o.knob_size) {}
+      font_size(o.font_size), suffix(o.suffix), text_color(o.text_color), enable_bg(o.enable_bg),
+      bg_color(o.bg_color), knob_size(o.knob_size) {}
 
 void PyPan::set_value(double v) {
     value = v;
@@ -48,12 +49,7 @@ void PyPan::set_value(double v) {
 void PyPan::add_shadow(bool enable) {
     if (!enable)
         return;
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(width() * 0.001);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
-    shadow->setColor(QColor(0, 255, 255, 80));
-    setGraphicsEffect(shadow);
+    shadow = installDropShadow(this, width() * 0.001, QColor(0, 255, 255, 80));
 }
 
 void PyPan::wheelEvent(QWheelEvent* event) {

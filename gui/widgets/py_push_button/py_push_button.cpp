@@ -1,6 +1,7 @@
 #include "gui/widgets/py_push_button/py_push_button.h"
 
 #include "gui/core/event_guard.h"
+#include "gui/core/hooks.h"
 #include "gui/core/output.h"
 #include "gui/core/style_template.h"
 
@@ -60,8 +61,9 @@ PyPushButton::PyPushButton(const Options& o) : QPushButton() {
     shadow_color = o.shadow_color;
     isControl_Click = o.isControl_Click;
     // Keyboard activation reaches the toggle through the base class's signal.
-    connect(this, &QAbstractButton::clicked, this,
-            [this](bool checked) { guardEvent("PyPushButton click", [&] { on_clicked(checked); }); });
+    connect(this, &QAbstractButton::clicked, this, [this](bool checked) {
+        guardEvent("PyPushButton click", [&] { on_clicked(checked); });
+    });
     value = 0;
     shadow = new QGraphicsDropShadowEffect(this);
     add_shadow(true, 0.01);
@@ -78,8 +80,11 @@ QString PyPushButton::look(bool on) const {
                                 bg_color_pressed);
 }
 
-void PyPushButton::showLook(bool on) {
-    setStyleSheet(look(on));
+QString PyPushButton::showLook(bool on) {
+    const QString sheet = look(on);
+    shadow->setEnabled(on);
+    setStyleSheet(sheet);
+    return sheet;
 }
 
 void PyPushButton::add_shadow(bool enable, double radius_) {
@@ -96,31 +101,20 @@ void PyPushButton::on_clicked(bool) {
     // The owner's hook runs while the old look still shows.
     const bool on = value == 0;
     value = on ? 1 : 0;
-    const auto pressedNow = pressedHook;
-    pressedNow(on);
-    const QString sheet = look(on);
-    shadow->setEnabled(on);
-    setStyleSheet(sheet);
-    const auto selectedNow = selected;
-    selectedNow(text_);
-    if (touched) {
-        const auto toDriver = send_mute_2_driver;
-        toDriver(value);
-    }
+    callHook(pressedHook, on);
+    showLook(on);
+    callHook(selected, text_);
+    if (touched)
+        callHook(send_mute_2_driver, value);
 }
 
 void PyPushButton::set_value(int v) {
     value = v; // kept as given: 2 stays 2 and counts as on
     const bool on = v != 0;
-    const QString sheet = look(on);
-    shadow->setEnabled(on);
-    setStyleSheet(sheet);
-    const auto pressedNow = pressedHook;
-    pressedNow(on);
-    if (touched) {
-        const auto toDriver = send_mute_2_driver;
-        toDriver(v);
-    }
+    const QString sheet = showLook(on);
+    callHook(pressedHook, on);
+    if (touched)
+        callHook(send_mute_2_driver, v);
     // A hook may have restyled the button; the state's look wins.
     setStyleSheet(sheet);
 }
@@ -149,13 +143,12 @@ void PyPushButton::closeSavePreset() {
 void PyPushButton::mousePressEvent(QMouseEvent* event) {
     // The base class never sees the press: any mouse button toggles at once.
     if (isControl_Click && event->modifiers() == Qt::ControlModifier) {
-        setStyleSheet(pushButtonStyle(font_color_enable, font_size, radius, presetColor,
-                                      presetColor));
+        setStyleSheet(
+            pushButtonStyle(font_color_enable, font_size, radius, presetColor, presetColor));
         savePreset();
         timer = std::make_unique<QTimer>();
-        connect(timer.get(), &QTimer::timeout, this, [this] {
-            guardEvent("PyPushButton preset", [this] { closeSavePreset(); });
-        });
+        connect(timer.get(), &QTimer::timeout, this,
+                [this] { guardEvent("PyPushButton preset", [this] { closeSavePreset(); }); });
         timer->start(presetFlashMs);
         return;
     }

@@ -20,8 +20,7 @@ struct PyPushButtonOptions {
     QString text;
     int font_size = 12;
     int radius = 8;
-    // The colours below without a default in the original are given plain
-    // ones here, so that a button built without them still has a valid sheet.
+    // Plain colours for a caller that leaves them out, so the sheet stays valid.
     QString font_color_enable = QStringLiteral("#000000");
     QString font_color_disable = QStringLiteral("#FFFFFF");
     QString shadow_color = QStringLiteral("#00FFFF");
@@ -82,7 +81,7 @@ protected:
 
 private:
     QString look(bool on) const;
-    void showLook(bool on);
+    QString showLook(bool on); // applies it and turns the glow on or off
 };
 
 } // namespace vestrel

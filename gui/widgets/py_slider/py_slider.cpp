@@ -2,6 +2,7 @@
 
 #include "gui/core/event_guard.h"
 #include "gui/core/style_template.h"
+#include "gui/widgets/drop_shadow.h"
 
 #include <QColor>
 #include <QMouseEvent>
@@ -62,25 +63,24 @@ PySlider::PySlider(const Options& o)
 
     auto* fader = new FaderSlider;
     slider = fader;
-    slider->setStyleSheet(fillStyleTemplate(
-        QString::fromUtf8(py_slider::style),
-        {{"_margin", o.margin},
-         {"_bg_size", o.bg_size},
-         {"_bg_radius", o.bg_radius},
-         {"_bg_color", o.bg_color},
-         {"_border_color", o.border_color},
-         {"_bg_color_hover", o.bg_color_hover},
-         {"_handle_margin", o.handle_margin},
-         {"_handle_radius", o.handle_radius},
-         {"_handle_color", o.handle_color},
-         {"_handle_color_hover", o.handle_color_hover},
-         {"_handle_color_pressed", o.handle_color_pressed},
-         {"_handle_border_image", o.handle_border_image},
-         {"_bg_color_groove", o.bg_color_groove},
-         {"_fader_groove_width", o.fader_groove_width},
-         {"_fader_border_radius", o.fader_border_radius},
-         {"_handle_height", o.handle_height},
-         {"_handle_width", o.handle_width}}));
+    slider->setStyleSheet(fillStyleTemplate(QString::fromUtf8(py_slider::style),
+                                            {{"_margin", o.margin},
+                                             {"_bg_size", o.bg_size},
+                                             {"_bg_radius", o.bg_radius},
+                                             {"_bg_color", o.bg_color},
+                                             {"_border_color", o.border_color},
+                                             {"_bg_color_hover", o.bg_color_hover},
+                                             {"_handle_margin", o.handle_margin},
+                                             {"_handle_radius", o.handle_radius},
+                                             {"_handle_color", o.handle_color},
+                                             {"_handle_color_hover", o.handle_color_hover},
+                                             {"_handle_color_pressed", o.handle_color_pressed},
+                                             {"_handle_border_image", o.handle_border_image},
+                                             {"_bg_color_groove", o.bg_color_groove},
+                                             {"_fader_groove_width", o.fader_groove_width},
+                                             {"_fader_border_radius", o.fader_border_radius},
+                                             {"_handle_height", o.handle_height},
+                                             {"_handle_width", o.handle_width}}));
     connect(slider, &QSlider::valueChanged, this, &PySlider::value_changed, Qt::DirectConnection);
     slider->setPageStep(0);
     slider->setSingleStep(1);
@@ -116,12 +116,7 @@ void PySlider::value_changed(int value) {
 void PySlider::add_shadow(bool enable) {
     if (!enable)
         return;
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(width() * 0.01);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
-    shadow->setColor(QColor(0, 255, 255, 255));
-    setGraphicsEffect(shadow);
+    shadow = installDropShadow(this, width() * 0.01, QColor(0, 255, 255, 255));
 }
 
 void PySlider::mousePressEvent(QMouseEvent* event) {

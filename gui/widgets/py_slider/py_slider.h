@@ -74,8 +74,8 @@ struct PySliderOptions {
     // A style-sheet image value; the path is relative to the working directory.
     QString handle_border_image = "url(image/fader_1.png)";
     QString bg_color_groove = "transparent";
-    int fader_groove_width = 12;  // no placeholder: without effect
-    int fader_border_radius = 6;  // no placeholder: without effect
+    int fader_groove_width = 12; // no placeholder: without effect
+    int fader_border_radius = 6; // no placeholder: without effect
     int handle_height = 20;
     int handle_width = 8;
     int min_value = -640;

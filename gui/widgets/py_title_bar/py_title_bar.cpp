@@ -79,10 +79,10 @@ PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Option
 
 PyTitleBar::~PyTitleBar() {
     // Widgets that never reached a layout have no Qt owner but the bar.
-    for (QWidget* w : {static_cast<QWidget*>(div_1), static_cast<QWidget*>(div_3),
-                       static_cast<QWidget*>(minimize_button),
-                       static_cast<QWidget*>(maximize_restore_button),
-                       static_cast<QWidget*>(close_button)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(div_1), static_cast<QWidget*>(div_3),
+          static_cast<QWidget*>(minimize_button), static_cast<QWidget*>(maximize_restore_button),
+          static_cast<QWidget*>(close_button)}) {
         if (!w->parent())
             delete w;
     }
@@ -172,7 +172,9 @@ void PyTitleBar::add_menus(const Json& parameters) {
         custom_buttons_layout->addWidget(div_3);
 }
 
-void PyTitleBar::set_title(const QString& title) { title_label->setText(title); }
+void PyTitleBar::set_title(const QString& title) {
+    title_label->setText(title);
+}
 
 void PyTitleBar::btn_clicked() {
     emit clicked(qobject_cast<QPushButton*>(sender()));
@@ -195,22 +197,18 @@ void PyTitleBar::maximize_restore(QEvent*) {
 }
 
 void PyTitleBar::change_ui() {
+    // Maximised: no outer margins and a square, borderless frame; normal: the
+    // look the window tree builds for the custom title bar.
+    const bool maximized = _is_maximized;
+    const int margin = maximized ? 0 : 10;
     UI_MainWindow& ui = _parent->ui;
+    ui.central_widget_layout->setContentsMargins(margin, margin, margin, margin);
     PyWindow::StyleValues look;
-    if (_is_maximized) {
-        ui.central_widget_layout->setContentsMargins(0, 0, 0, 0);
-        look.border_radius = 0;
-        look.border_size = 0;
-        ui.window->set_stylesheet(look);
-        maximize_restore_button->set_icon(Functions::set_svg_icon(QStringLiteral("icon_restore.svg")));
-    } else {
-        ui.central_widget_layout->setContentsMargins(10, 10, 10, 10);
-        look.border_radius = 10;
-        look.border_size = 2;
-        ui.window->set_stylesheet(look);
-        maximize_restore_button->set_icon(
-            Functions::set_svg_icon(QStringLiteral("icon_maximize.svg")));
-    }
+    look.border_radius = maximized ? 0 : 10;
+    look.border_size = maximized ? 0 : 2;
+    ui.window->set_stylesheet(look);
+    maximize_restore_button->set_icon(Functions::set_svg_icon(
+        maximized ? QStringLiteral("icon_restore.svg") : QStringLiteral("icon_maximize.svg")));
 }
 
 void PyTitleBar::moveWindow(QMouseEvent* event) {

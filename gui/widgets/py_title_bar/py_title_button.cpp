@@ -36,8 +36,8 @@ PyTitleButton::PyTitleButton(QWidget* parent, const Options& o) : QPushButton(nu
 
 PyTitleButton::~PyTitleButton() {
     // Without an app_parent the label has no Qt owner but this button.
-    if (!_tooltip->parent())
-        delete _tooltip;
+    if (_tooltip && !_tooltip->parent())
+        delete _tooltip.data();
 }
 
 void PyTitleButton::set_active(bool is_active) {
@@ -83,6 +83,8 @@ void PyTitleButton::set_icon(const QString& icon_path) {
 void PyTitleButton::move_tooltip() {
     const QPoint gp = mapToGlobal(QPoint(0, 0));
     const QPoint pos = _parent ? _parent->mapFromGlobal(gp) : gp;
+    if (!_tooltip)
+        return;
     const int x = pos.x() - _tooltip->width() + width() + 5;
     const int y = pos.y() + _top_margin;
     _tooltip->move(x, y);
@@ -99,9 +101,13 @@ void PyTitleButton::paintEvent(QPaintEvent*) {
     paint.end();
 }
 
-void PyTitleButton::enterEvent(QEnterEvent*) { change_style(QEvent::Enter); }
+void PyTitleButton::enterEvent(QEnterEvent*) {
+    change_style(QEvent::Enter);
+}
 
-void PyTitleButton::leaveEvent(QEvent*) { change_style(QEvent::Leave); }
+void PyTitleButton::leaveEvent(QEvent*) {
+    change_style(QEvent::Leave);
+}
 
 void PyTitleButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)

@@ -3,6 +3,7 @@
 #include "gui/widgets/common/tooltip.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace vestrel {
@@ -64,7 +65,8 @@ public:
     QWidget* _parent;
     QWidget* _app_parent;
     QString _tooltip_text;
-    ToolTip* _tooltip;
+    // Owned by app_parent, which may go first.
+    QPointer<ToolTip> _tooltip;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -60,7 +60,7 @@ public:
     QString text_color;
     QString text_font;
     bool enable_shadow;
-    // Named so in the spec; QWidget::layout() returns the same object.
+    // The frame's box layout; QWidget::layout() returns the same object.
     QHBoxLayout* layout_ = nullptr;
     QGraphicsDropShadowEffect* shadow = nullptr;
 };

@@ -2,16 +2,17 @@
 
 namespace vestrel {
 
-const QString Styles::bg_style = QStringLiteral("\n"
-                                                "    #pod_bg_app {{\n"
-                                                "        background-color: {_bg_color};\n"
-                                                "        border-radius: {_border_radius};\n"
-                                                "        border: {_border_size}px solid {_border_color};\n"
-                                                "    }}\n"
-                                                "    QFrame {{ \n"
-                                                "        color: {_text_color};\n"
-                                                "        font: {_text_font};\n"
-                                                "    }}\n"
-                                                "    ");
+const QString Styles::bg_style =
+    QStringLiteral("\n"
+                   "    #pod_bg_app {{\n"
+                   "        background-color: {_bg_color};\n"
+                   "        border-radius: {_border_radius};\n"
+                   "        border: {_border_size}px solid {_border_color};\n"
+                   "    }}\n"
+                   "    QFrame {{ \n"
+                   "        color: {_text_color};\n"
+                   "        font: {_text_font};\n"
+                   "    }}\n"
+                   "    ");
 
 } // namespace vestrel

@@ -88,9 +88,9 @@ void start_box_animation(MainWindowHost& window, int left_box_width, int right_b
     const int right_minimum = configInt(settings, {"right_column_size", "minimum"}, kSettingsFile);
     const int right_maximum = configInt(settings, {"right_column_size", "maximum"}, kSettingsFile);
 
-    const ColumnEnds ends = columnEndWidths(left_box_width, right_box_width, direction,
-                                            left_minimum, left_maximum, right_minimum,
-                                            right_maximum);
+    const ColumnEnds ends =
+        columnEndWidths(left_box_width, right_box_width, direction, left_minimum, left_maximum,
+                        right_minimum, right_maximum);
 
     auto* left_box =
         widthAnimation(window.ui.left_column_frame, time_animation, left_box_width, ends.left);

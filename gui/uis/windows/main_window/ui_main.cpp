@@ -49,11 +49,14 @@ void UI_MainWindow::setup_ui(MainWindowHost& host) {
     try {
         build(host);
     } catch (...) {
-        // Frames not yet in the main window have no other owner; the failure
-        // ends start-up, so the tree is not used again.
-        for (const QPointer<QWidget>& w : unplaced_)
-            if (w && !w->parent())
-                delete w.data();
+        // Frames not yet in the tree would have no owner: the main window takes
+        // them, hidden, so the attributes stay valid as long as it lives.
+        for (const QPointer<QWidget>& w : unplaced_) {
+            if (w && !w->parent()) {
+                w->setParent(host.mainWindow());
+                w->hide();
+            }
+        }
         unplaced_.clear();
         throw;
     }
@@ -141,12 +144,12 @@ void UI_MainWindow::build(MainWindowHost& host) {
     left_column_layout->setContentsMargins(0, 0, 0, 0);
     const QString settingsIcon = Functions::set_svg_icon(QStringLiteral("icon_settings.svg"));
     const QString closeIcon = Functions::set_svg_icon(QStringLiteral("icon_close.svg"));
-    left_column = new PyLeftColumn(
-        parent, central_widget, QStringLiteral("Settings Left Frame"),
-        settingInt(settings, {"font", "title_size"}), color("text_foreground"),
-        color("dark_one"), color("bg_three"), color("bg_three"), color("bg_two"), color("bg_one"),
-        settingsIcon, color("icon_color"), color("icon_hover"), color("icon_pressed"),
-        color("context_color"), closeIcon);
+    left_column =
+        new PyLeftColumn(parent, central_widget, QStringLiteral("Settings Left Frame"),
+                         settingInt(settings, {"font", "title_size"}), color("text_foreground"),
+                         color("dark_one"), color("bg_three"), color("bg_three"), color("bg_two"),
+                         color("bg_one"), settingsIcon, color("icon_color"), color("icon_hover"),
+                         color("icon_pressed"), color("context_color"), closeIcon);
     unplaced_.append(left_column);
     left_column_layout->addWidget(left_column);
 

@@ -35,7 +35,8 @@ public:
     UI_MainWindow& operator=(const UI_MainWindow&) = delete;
 
     // Throws ConfigError when a settings or theme file cannot be read, or a key
-    // is missing or of the wrong type; what was built before stays.
+    // is missing or of the wrong type; what was built before stays, owned by
+    // the main window.
     void setup_ui(MainWindowHost& parent);
 
     Json settings;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gui/core/config_value.h"
+
+#include <QWidget>
+
+class QGraphicsDropShadowEffect;
+class QHBoxLayout;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace vestrel {
+
+// A fixed-height container for one row of channel strips: a narrow vertical
+// caption at the left and a horizontally scrolling strip row. It reads its
+// colours from the theme itself.
+class Mixer : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Mixer(const QString& title = QStringLiteral("I\nN\nP\nU\nT"), int height = 260);
+
+    // Installs a drop shadow whose blur follows the current width; false does nothing.
+    void add_shadow(bool enable);
+
+    Json themes;
+    QHBoxLayout* layout_ = nullptr;
+    QLabel* label = nullptr;
+    QScrollArea* scroll_area = nullptr;
+    QWidget* outPutScrollAreaWidgetContents = nullptr;
+    QVBoxLayout* verticalLayout_5 = nullptr;
+    QHBoxLayout* scroll_area_layout = nullptr; // owners add strips here
+    QGraphicsDropShadowEffect* shadow = nullptr;
+};
+
+// The scroll area's style sheet, exactly as the container applies it.
+QString mixerScrollAreaStyle();
+
+// An empty widget; its title is not shown.
+class Mixer_Frame : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Mixer_Frame(const QString& title = QStringLiteral("INPUT"));
+};
+
+} // namespace vestrel

@@ -1,0 +1,564 @@
+// Paths, the settings and theme files, the JSON written form, icon paths and
+// style-sheet templates.
+
+#include "gui/core/config_value.h"
+#include "gui/core/functions.h"
+#include "gui/core/json_io.h"
+#include "gui/core/json_settings.h"
+#include "gui/core/json_themes.h"
+#include "gui/core/paths.h"
+#include "gui/core/style_template.h"
+#include "support/capture_output.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace vestrel;
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+// A throw-away application folder with a settings file and a theme file.
+class AppFolder {
+public:
+    AppFolder() {
+        paths::setApplicationFolderForTesting(dir.path());
+        Settings::resetForTesting();
+        Themes::resetForTesting();
+    }
+    ~AppFolder() {
+        paths::setApplicationFolderForTesting({});
+        Settings::resetForTesting();
+        Themes::resetForTesting();
+    }
+    QString core() const { return dir.path() + "/gui/core"; }
+    QString settingsFile() const { return core() + "/settings/settings.json"; }
+    QString themeFile(const QString& name) const {
+        return core() + "/gui/themes/" + name + ".json";
+    }
+    void writeSettings(const QByteArray& bytes) const { writeBytes(settingsFile(), bytes); }
+    void writeTheme(const QString& name, const QByteArray& bytes) const {
+        writeBytes(themeFile(name), bytes);
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+class TestCoreFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void join_data();
+    void join();
+    void normalise_data();
+    void normalise();
+    void applicationFolderIsTheExecutables();
+
+    void settingsFirstLoadWarnsWithoutFile();
+    void settingsFirstLoadQuietWithFile();
+    void settingsConstructionFailures_data();
+    void settingsConstructionFailures();
+    void settingsTopLevelArrayConstructsButLookUpFails();
+    void everyConstructionReadsTheFileAgain();
+
+    void themesFirstLoadPrintsRelativePath();
+    void themesFirstLoadWarnsWhenThemeMissing();
+    void themesFirstLoadFailsWithoutSettings();
+    void themeNameMustStayInItsFolder_data();
+    void themeNameMustStayInItsFolder();
+    void themeNameKeptForTheRun();
+    void themeColourLookUp();
+
+    void configValuesCheckTypes_data();
+    void configValuesCheckTypes();
+
+    void storeToJsonWrittenForm_data();
+    void storeToJsonWrittenForm();
+    void storeToJsonRoundTripsNonAscii();
+    void storeToJsonIntoMissingFolderIsSilent();
+    void readFromJsonNullOnMissingOrMalformed_data();
+    void readFromJsonNullOnMissingOrMalformed();
+    void shippedDataFilesHoldEveryKey();
+
+    void svgIconPaths_data();
+    void svgIconPaths();
+    void imagePathsFollowWorkingDirectory();
+
+    void styleTemplateFills_data();
+    void styleTemplateFills();
+    void styleTemplateErrors_data();
+    void styleTemplateErrors();
+};
+
+void TestCoreFiles::join_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "/a/b" << "c.svg" << "/a/b/c.svg";
+    QTest::newRow("folder ends with /") << "/a/b/" << "c.svg" << "/a/b/c.svg";
+    QTest::newRow("name starts with /") << "/a/b" << "/etc/x" << "/etc/x";
+    QTest::newRow("empty name") << "/a/b/" << "" << "/a/b/";
+    QTest::newRow("empty name, no slash") << "/a/b" << "" << "/a/b/";
+    QTest::newRow("subfolder name") << "/a" << "sub/c.svg" << "/a/sub/c.svg";
+}
+
+void TestCoreFiles::join() {
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QCOMPARE(paths::join(folder, name), expected);
+}
+
+void TestCoreFiles::normalise_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("already normal") << "/a/b/c" << "/a/b/c";
+    QTest::newRow("repeated /") << "/a//b///c" << "/a/b/c";
+    QTest::newRow("trailing /") << "/a/b/" << "/a/b";
+    QTest::newRow("dot") << "/a/./b/." << "/a/b";
+    QTest::newRow("dot dot") << "/a/b/../c" << "/a/c";
+    QTest::newRow("dot dot twice") << "/a/b/c/../../d" << "/a/d";
+    QTest::newRow("dot dot above root") << "/../a" << "/a";
+    QTest::newRow("relative dot dot kept") << "../a/b" << "../a/b";
+    QTest::newRow("relative leaves start") << "a/../../b" << "../b";
+    QTest::newRow("relative to nothing") << "a/.." << ".";
+    QTest::newRow("root") << "/" << "/";
+    QTest::newRow("empty") << "" << ".";
+    QTest::newRow("relative with dots") << "./gui/./core//x/" << "gui/core/x";
+}
+
+void TestCoreFiles::normalise() {
+    QFETCH(QString, path);
+    QFETCH(QString, expected);
+    QCOMPARE(paths::normalise(path), expected);
+}
+
+void TestCoreFiles::applicationFolderIsTheExecutables() {
+    paths::setApplicationFolderForTesting({});
+    QCOMPARE(paths::applicationFolder(), QFileInfo(QCoreApplication::applicationFilePath())
+                                             .canonicalPath());
+    QCOMPARE(paths::coreFolder(), paths::applicationFolder() + "/gui/core");
+}
+
+void TestCoreFiles::settingsFirstLoadWarnsWithoutFile() {
+    AppFolder app;
+    // A folder named like the file is not a regular file either.
+    QDir().mkpath(app.settingsFile());
+    test::CaptureOutput out;
+    Settings::firstLoad();
+    out.restore();
+    QCOMPARE(out.lines(),
+             QStringList{"WARNING: \"settings.json\" not found! check in the folder " +
+                         app.settingsFile()});
+    QCOMPARE(Settings::settings_path(), app.settingsFile());
+    QCOMPARE(Settings::current_dir(), app.core());
+}
+
+void TestCoreFiles::settingsFirstLoadQuietWithFile() {
+    AppFolder app;
+    app.writeSettings(R"({"theme_name": "t"})");
+    test::CaptureOutput out;
+    Settings::firstLoad();
+    out.restore();
+    QCOMPARE(out.text(), QString());
+    QCOMPARE(Settings().items.at("theme_name").get<std::string>(), std::string("t"));
+}
+
+void TestCoreFiles::settingsConstructionFailures_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << false << QByteArray() << "cannot open";
+    QTest::newRow("malformed") << true << QByteArray("{\"a\": 1,") << "not valid JSON";
+    QTest::newRow("empty") << true << QByteArray() << "not valid JSON";
+    QTest::newRow("byte-order mark") << true << QByteArray("\xEF\xBB\xBF{\"a\": 1}")
+                                     << "byte-order mark";
+    QTest::newRow("not UTF-8") << true << QByteArray("{\"a\": \"\xFF\xFE\"}") << "not valid JSON";
+}
+
+void TestCoreFiles::settingsConstructionFailures() {
+    QFETCH(bool, present);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    AppFolder app;
+    if (present)
+        app.writeSettings(bytes);
+    try {
+        Settings s;
+        QFAIL("construction should fail");
+    } catch (const ConfigError& e) {
+        const QString message = QString::fromUtf8(e.what());
+        QVERIFY2(message.contains(app.settingsFile()), qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+    }
+}
+
+void TestCoreFiles::settingsTopLevelArrayConstructsButLookUpFails() {
+    AppFolder app;
+    app.writeSettings("[1, 2]");
+    Settings s;
+    QVERIFY(s.items.is_array());
+    QVERIFY_THROWS_EXCEPTION(ConfigError, configInt(s.items, {"time_animation"}, "settings.json"));
+}
+
+void TestCoreFiles::everyConstructionReadsTheFileAgain() {
+    AppFolder app;
+    app.writeSettings(R"({"theme_name": "t", "time_animation": 1})");
+    app.writeTheme("t", R"({"app_color": {"bg_one": "#000000"}})");
+    Settings::firstLoad();
+    QCOMPARE(configInt(Settings().items, {"time_animation"}, "s"), 1);
+    app.writeSettings(R"({"theme_name": "t", "time_animation": 2})");
+    QCOMPARE(configInt(Settings().items, {"time_animation"}, "s"), 2);
+
+    QCOMPARE(themeColor(Themes().items, "bg_one"), QString("#000000"));
+    app.writeTheme("t", R"({"app_color": {"bg_one": "#ffffff"}})");
+    QCOMPARE(themeColor(Themes().items, "bg_one"), QString("#ffffff"));
+}
+
+void TestCoreFiles::themesFirstLoadPrintsRelativePath() {
+    AppFolder app;
+    app.writeSettings(R"({"theme_name": "night"})");
+    app.writeTheme("night", R"({"app_color": {}})");
+    test::CaptureOutput out;
+    Settings::firstLoad();
+    Themes::firstLoad();
+    out.restore();
+    QCOMPARE(out.lines(), QStringList{"gui/themes/night.json"});
+    QCOMPARE(Themes::json_file(), QString("gui/themes/night.json"));
+    QCOMPARE(Themes::settings_path(), app.themeFile("night"));
+}
+
+void TestCoreFiles::themesFirstLoadWarnsWhenThemeMissing() {
+    AppFolder app;
+    app.writeSettings(R"({"theme_name": "night"})");
+    test::CaptureOutput out;
+    Settings::firstLoad();
+    Themes::firstLoad();
+    out.restore();
+    QCOMPARE(out.lines(),
+             (QStringList{"gui/themes/night.json",
+                          "WARNING: \"gui/themes/night.json\" not found! check in the folder " +
+                              app.themeFile("night")}));
+    // The program goes on until the theme is first constructed.
+    QVERIFY_THROWS_EXCEPTION(ConfigError, Themes());
+}
+
+void TestCoreFiles::themesFirstLoadFailsWithoutSettings() {
+    AppFolder app;
+    test::CaptureOutput out;
+    Settings::firstLoad();
+    QVERIFY_THROWS_EXCEPTION(ConfigError, Themes::firstLoad());
+    out.restore();
+    // Only the settings warning: the theme path line is never reached.
+    QCOMPARE(out.lines().size(), 1);
+    QVERIFY(out.lines().first().startsWith("WARNING: \"settings.json\""));
+}
+
+void TestCoreFiles::themeNameMustStayInItsFolder_data() {
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("missing") << QByteArray(R"({"app_name": "x"})");
+    QTest::newRow("not a text") << QByteArray(R"({"theme_name": 3})");
+    QTest::newRow("empty") << QByteArray(R"({"theme_name": ""})");
+    QTest::newRow("parent folder") << QByteArray(R"({"theme_name": "../../settings/settings"})");
+    QTest::newRow("dot dot alone") << QByteArray(R"({"theme_name": ".."})");
+    QTest::newRow("absolute") << QByteArray(R"({"theme_name": "/etc/passwd"})");
+    QTest::newRow("subfolder") << QByteArray(R"({"theme_name": "a/b"})");
+}
+
+void TestCoreFiles::themeNameMustStayInItsFolder() {
+    QFETCH(QByteArray, settings);
+    AppFolder app;
+    app.writeSettings(settings);
+    test::CaptureOutput out;
+    try {
+        Themes::firstLoad();
+        QFAIL("the first load should fail");
+    } catch (const ConfigError& e) {
+        QVERIFY2(QString(e.what()).contains("theme_name"), e.what());
+    }
+    out.restore();
+    QCOMPARE(out.text(), QString());
+}
+
+void TestCoreFiles::themeNameKeptForTheRun() {
+    AppFolder app;
+    app.writeSettings(R"({"theme_name": "one"})");
+    app.writeTheme("one", R"({"app_color": {"red": "#ff0000"}})");
+    app.writeTheme("two", R"({"app_color": {"red": "#00ff00"}})");
+    test::CaptureOutput out;
+    Themes::firstLoad();
+    out.restore();
+    app.writeSettings(R"({"theme_name": "two"})");
+    QCOMPARE(themeColor(Themes().items, "red"), QString("#ff0000"));
+}
+
+void TestCoreFiles::themeColourLookUp() {
+    const Json theme = Json::parse(R"({"app_color": {"bg_one": "#123456", "bad": 5}})");
+    QCOMPARE(themeColor(theme, "bg_one"), QString("#123456"));
+    QVERIFY_THROWS_EXCEPTION(ConfigError, themeColor(theme, "bg_two"));
+    QVERIFY_THROWS_EXCEPTION(ConfigError, themeColor(theme, "bad"));
+}
+
+void TestCoreFiles::configValuesCheckTypes_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("int") << "int" << QByteArray(R"({"a": {"b": 3}})") << true;
+    QTest::newRow("int as text") << "int" << QByteArray(R"({"a": {"b": "3"}})") << false;
+    QTest::newRow("int as double") << "int" << QByteArray(R"({"a": {"b": 3.5}})") << false;
+    QTest::newRow("int missing") << "int" << QByteArray(R"({"a": {}})") << false;
+    QTest::newRow("parent not object") << "int" << QByteArray(R"({"a": 1})") << false;
+    QTest::newRow("bool") << "bool" << QByteArray(R"({"a": {"b": true}})") << true;
+    QTest::newRow("bool as int") << "bool" << QByteArray(R"({"a": {"b": 1}})") << false;
+    QTest::newRow("string") << "string" << QByteArray(R"({"a": {"b": "x"}})") << true;
+    QTest::newRow("string as null") << "string" << QByteArray(R"({"a": {"b": null}})") << false;
+    QTest::newRow("pair") << "pair" << QByteArray(R"({"a": {"b": [1, 2]}})") << true;
+    QTest::newRow("pair too long") << "pair" << QByteArray(R"({"a": {"b": [1, 2, 3]}})") << false;
+    QTest::newRow("pair of texts") << "pair" << QByteArray(R"({"a": {"b": ["1", 2]}})") << false;
+}
+
+void TestCoreFiles::configValuesCheckTypes() {
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, json);
+    QFETCH(bool, ok);
+    const Json items = Json::parse(json.toStdString());
+    const QString file = "settings.json";
+    try {
+        if (kind == "int")
+            QCOMPARE(configInt(items, {"a", "b"}, file), 3);
+        else if (kind == "bool")
+            QCOMPARE(configBool(items, {"a", "b"}, file), true);
+        else if (kind == "string")
+            QCOMPARE(configString(items, {"a", "b"}, file), QString("x"));
+        else
+            QCOMPARE(configIntPair(items, {"a", "b"}, file), std::make_pair(1, 2));
+        QVERIFY(ok);
+    } catch (const ConfigError& e) {
+        QVERIFY2(!ok, e.what());
+        const QString message = e.what();
+        QVERIFY2(message.startsWith("settings.json: "), e.what());
+        QVERIFY2(message.contains("'a.b'") || message.contains("'a'"), e.what());
+    }
+}
+
+void TestCoreFiles::storeToJsonWrittenForm_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("empty object") << QByteArray("{}") << QByteArray("{}");
+    QTest::newRow("insertion order")
+        << QByteArray(R"({"b": 1, "a": 2})") << QByteArray("{\n    \"b\": 1,\n    \"a\": 2\n}");
+    QTest::newRow("nesting and literals")
+        << QByteArray(R"({"x": [1, true, null, {}, []], "y": {"z": false}})")
+        << QByteArray("{\n    \"x\": [\n        1,\n        true,\n        null,\n        {},\n"
+                      "        []\n    ],\n    \"y\": {\n        \"z\": false\n    }\n}");
+    QTest::newRow("non-ASCII escaped")
+        << QByteArray("{\"k\": \"d\xC3\xA9j\xC3\xA0 \xF0\x9F\x8E\xB5\"}")
+        << QByteArray("{\n    \"k\": \"d\\u00e9j\\u00e0 \\ud83c\\udfb5\"\n}");
+}
+
+void TestCoreFiles::storeToJsonWrittenForm() {
+    QFETCH(QByteArray, json);
+    QFETCH(QByteArray, expected);
+    AppFolder app;
+    QDir().mkpath(app.core() + "/settings");
+    Settings::storeToJson("pannel.json", Json::parse(json.toStdString()));
+    QCOMPARE(readBytes(app.core() + "/settings/pannel.json"), expected);
+}
+
+void TestCoreFiles::storeToJsonRoundTripsNonAscii() {
+    AppFolder app;
+    QDir().mkpath(app.core() + "/settings");
+    Json data = Json::object();
+    data["name"] = "Grüße 🎵";
+    data["n"] = -5;
+    Settings::storeToJson("pannel.json", data);
+    const Json back = Settings::readFromJson("pannel.json");
+    QCOMPARE(back, data);
+    QCOMPARE(back.begin().key(), std::string("name"));
+}
+
+void TestCoreFiles::storeToJsonIntoMissingFolderIsSilent() {
+    AppFolder app;
+    test::CaptureOutput out;
+    test::CaptureOutput err(STDERR_FILENO);
+    Settings::storeToJson("pannel.json", Json{{"a", 1}});
+    err.restore();
+    out.restore();
+    QVERIFY(!QFile::exists(app.core() + "/settings/pannel.json"));
+    QCOMPARE(out.text() + err.text(), QString());
+}
+
+void TestCoreFiles::readFromJsonNullOnMissingOrMalformed_data() {
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("missing") << false << QByteArray();
+    QTest::newRow("malformed") << true << QByteArray("{\"WindowWidth\": ");
+    QTest::newRow("byte-order mark") << true << QByteArray("\xEF\xBB\xBF{}");
+}
+
+void TestCoreFiles::readFromJsonNullOnMissingOrMalformed() {
+    QFETCH(bool, present);
+    QFETCH(QByteArray, bytes);
+    AppFolder app;
+    if (present)
+        writeBytes(app.core() + "/settings/pannel.json", bytes);
+    test::CaptureOutput out;
+    const Json value = Settings::readFromJson("pannel.json");
+    out.restore();
+    QVERIFY(value.is_null());
+    QCOMPARE(out.text(), QString());
+}
+
+void TestCoreFiles::shippedDataFilesHoldEveryKey() {
+    // The data tree beside the test executable is the one the program ships.
+    paths::setApplicationFolderForTesting({});
+    Settings::resetForTesting();
+    Themes::resetForTesting();
+    test::CaptureOutput out;
+    Settings::firstLoad();
+    Themes::firstLoad();
+    out.restore();
+    QCOMPARE(out.lines().size(), 1); // the theme path line, no warnings
+
+    const Json s = Settings().items;
+    const QString f = "settings.json";
+    configString(s, {"app_name"}, f);
+    configBool(s, {"custom_title_bar"}, f);
+    configIntPair(s, {"startup_size"}, f);
+    configIntPair(s, {"minimum_size"}, f);
+    configString(s, {"font", "family"}, f);
+    configInt(s, {"font", "title_size"}, f);
+    configInt(s, {"font", "text_size"}, f);
+    configInt(s, {"lef_menu_size", "minimum"}, f);
+    configInt(s, {"lef_menu_size", "maximum"}, f);
+    configInt(s, {"left_menu_content_margins"}, f);
+    QCOMPARE(configInt(s, {"left_column_size", "minimum"}, f), 0);
+    configInt(s, {"left_column_size", "maximum"}, f);
+    configInt(s, {"right_column_size", "minimum"}, f);
+    configInt(s, {"right_column_size", "maximum"}, f);
+    configInt(s, {"time_animation"}, f);
+    configString(s, {"copyright"}, f);
+    configString(s, {"version"}, f);
+
+    const Json theme = Themes().items;
+    for (const char* key :
+         {"bg_one", "bg_two", "bg_three", "dark_one", "dark_three", "dark_four", "icon_color",
+          "icon_hover", "icon_pressed", "icon_active", "context_color", "text_foreground",
+          "text_title", "text_active", "text_description", "strip_title",
+          "mic_gain_knob_progress", "mic_gain_knob_bg", "speaker_knob", "green", "oringe", "red",
+          "mixer_color_bg"}) {
+        const QColor colour(themeColor(theme, key));
+        QVERIFY2(colour.isValid(), key);
+    }
+
+    QVERIFY(Settings::readFromJson("pannel.json").is_object());
+    for (const char* icon :
+         {"icon_close.svg", "icon_minimize.svg", "icon_maximize.svg", "icon_restore.svg",
+          "icon_menu.svg", "icon_menu_close.svg", "active_menu.svg", "icon_settings.svg",
+          "icon_info.svg", "icon_home.svg", "icon_widgets.svg", "icon_add_user.svg",
+          "icon_file.svg", "icon_folder_open.svg", "icon_save.svg", "no_icon.svg"}) {
+        QVERIFY2(QFile::exists(paths::coreFolder() + "/gui/images/svg_icons/" + icon), icon);
+    }
+    QVERIFY(QFile::exists(paths::applicationFolder() + "/icon.png"));
+    QVERIFY(QFile::exists(paths::applicationFolder() + "/icon.ico"));
+}
+
+void TestCoreFiles::svgIconPaths_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected"); // relative to the application folder, or absolute
+    QTest::newRow("plain") << "icon_close.svg" << "gui/core/gui/images/svg_icons/icon_close.svg";
+    QTest::newRow("subfolder") << "sub/x.svg" << "gui/core/gui/images/svg_icons/sub/x.svg";
+    QTest::newRow("absolute") << "/tmp//x.svg" << "/tmp/x.svg";
+    QTest::newRow("leaves the folder") << "../../x.svg" << "gui/core/gui/x.svg";
+    QTest::newRow("empty") << "" << "gui/core/gui/images/svg_icons";
+}
+
+void TestCoreFiles::svgIconPaths() {
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    AppFolder app;
+    const QString full = expected.startsWith('/') ? expected : app.dir.path() + "/" + expected;
+    test::CaptureOutput out;
+    const QString first = Functions::set_svg_icon(name);
+    const QString second = Functions::set_svg_icon(name);
+    out.restore();
+    QCOMPARE(first, full);
+    QCOMPARE(second, full);
+    QCOMPARE(out.lines(), (QStringList{full, full}));
+}
+
+void TestCoreFiles::imagePathsFollowWorkingDirectory() {
+    QTemporaryDir one, two;
+    const QString saved = QDir::currentPath();
+    test::CaptureOutput out;
+    QDir::setCurrent(one.path());
+    const QString svgOne = Functions::set_svg_image("a.svg");
+    const QString imgOne = Functions::set_image("b.png");
+    const QString iconOne = Functions::set_svg_icon("c.svg");
+    QDir::setCurrent(two.path());
+    const QString svgTwo = Functions::set_svg_image("a.svg");
+    const QString imgTwo = Functions::set_image("b.png");
+    const QString iconTwo = Functions::set_svg_icon("c.svg");
+    QDir::setCurrent(saved);
+    out.restore();
+    const QString oneReal = QDir(one.path()).canonicalPath();
+    QCOMPARE(svgOne, oneReal + "/gui/images/svg_images/a.svg");
+    QCOMPARE(imgOne, oneReal + "/gui/images/images/b.png");
+    QCOMPARE(svgTwo, QDir(two.path()).canonicalPath() + "/gui/images/svg_images/a.svg");
+    QCOMPARE(imgTwo, QDir(two.path()).canonicalPath() + "/gui/images/images/b.png");
+    QCOMPARE(iconOne, iconTwo);
+    QCOMPARE(out.lines().size(), 2); // only the icon operation prints
+}
+
+void TestCoreFiles::styleTemplateFills_data() {
+    QTest::addColumn<QString>("tmpl");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("placeholders and braces")
+        << "QFrame {{ background: {_bg}; border-radius: {_radius}px; }}"
+        << "QFrame { background: #101010; border-radius: 8px; }";
+    QTest::newRow("repeated placeholder") << "{_bg}{_bg}" << "#101010#101010";
+    QTest::newRow("double keeps its fraction") << "{_scale}" << "1.5";
+    QTest::newRow("whole double") << "{_whole}" << "2.0";
+    QTest::newRow("no placeholders") << "a {{}} b" << "a {} b";
+}
+
+void TestCoreFiles::styleTemplateFills() {
+    QFETCH(QString, tmpl);
+    QFETCH(QString, expected);
+    const QString filled = fillStyleTemplate(
+        tmpl, {{"_bg", "#101010"}, {"_radius", 8}, {"_scale", 1.5}, {"_whole", 2.0}});
+    QCOMPARE(filled, expected);
+}
+
+void TestCoreFiles::styleTemplateErrors_data() {
+    QTest::addColumn<QString>("tmpl");
+    QTest::newRow("unknown placeholder") << "{_nope}";
+    QTest::newRow("unmatched open") << "a { b";
+    QTest::newRow("single close") << "a } b";
+}
+
+void TestCoreFiles::styleTemplateErrors() {
+    QFETCH(QString, tmpl);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, fillStyleTemplate(tmpl, {{"_bg", "#000"}}));
+}
+
+QTEST_GUILESS_MAIN(TestCoreFiles)
+#include "test_core_files.moc"
