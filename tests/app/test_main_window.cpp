@@ -20,7 +20,7 @@
 #include "gui/widgets/py_title_bar/py_title_button.h"
 #include "main_window.h"
 
-#include "fixtures/captured_stream.h"
+#include "support/capture_output.h"
 
 #include <QAction>
 #include <QDir>
@@ -102,7 +102,7 @@ private slots:
     }
 
     void firstStart() {
-        CapturedStream out(stdout);
+        test::CaptureOutput out(STDOUT_FILENO);
         start();
         const QStringList printed = lines(out.text());
         const QStringList order = {"restore data for mac", "store data for mac",
@@ -298,7 +298,7 @@ private slots:
         QFETCH(QString, readout);
         QFETCH(QByteArray, fileHolds);
         writeState(file);
-        CapturedStream err(stderr);
+        test::CaptureOutput err(STDERR_FILENO);
         start();
         QCOMPARE(window->micKnob->value, mic);
         QCOMPARE(window->microphoneLabel->text(), readout);
@@ -371,7 +371,7 @@ private slots:
         window->micKnob->set_value(10);
         const QByteArray before = stateFile();
         device->fail({0x21, 0x01, 0x0201, 0x0700}, emu::Fault::Stall);
-        CapturedStream err(stderr);
+        test::CaptureOutput err(STDERR_FILENO);
         QWheelEvent wheel(QPointF(24, 24), window->micKnob->mapToGlobal(QPointF(24, 24)), QPoint(),
                           QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(window->micKnob, &wheel);
@@ -433,7 +433,7 @@ private slots:
         // Show brings it back in its normal state.
         window->showMaximized();
         window->hide();
-        CapturedStream out(stdout);
+        test::CaptureOutput out(STDOUT_FILENO);
         for (QAction* action : window->tray_icon->trayMenu->actions())
             if (action->text() == "&Show")
                 action->trigger();
@@ -452,7 +452,7 @@ private slots:
 
     void navigationLines() {
         start();
-        CapturedStream out(stdout);
+        test::CaptureOutput out(STDOUT_FILENO);
         PyLeftButton* close = window->ui.left_column->btn_close;
         QCOMPARE(close->objectName(), QStringLiteral("btn_close_left_column"));
         QTest::mouseClick(close, Qt::LeftButton);
@@ -495,7 +495,7 @@ private slots:
                          &MainWindow::btn_clicked, Qt::DirectConnection);
         auto* button = window->ui.left_menu->findChild<QPushButton*>(name);
         QVERIFY(button);
-        auto out = std::make_unique<CapturedStream>(stdout);
+        auto out = std::make_unique<test::CaptureOutput>(STDOUT_FILENO);
         button->click();
         const QStringList printed = lines(out->text());
         out.reset();
@@ -517,7 +517,7 @@ private slots:
         auto* button = window->ui.title_bar->findChild<PyTitleButton*>("btn_top_settings");
         QVERIFY(button);
         QVERIFY(!button->is_active());
-        CapturedStream out(stdout);
+        test::CaptureOutput out(STDOUT_FILENO);
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(out.text().contains("Button btn_top_settings, clicked!"));
         QVERIFY(button->is_active()); // the right column is closed

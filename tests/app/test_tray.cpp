@@ -1,6 +1,6 @@
 #include "gui/uis/windows/main_window/trayIcon.h"
 
-#include "fixtures/captured_stream.h"
+#include "support/capture_output.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,7 +47,7 @@ class TrayTest : public QObject {
 private slots:
     void constructionPrintsIconPathAndBuildsMenu() {
         QStringList lines;
-        auto out = std::make_unique<CapturedStream>(stdout);
+        auto out = std::make_unique<test::CaptureOutput>(STDOUT_FILENO);
         TrayIcon tray;
         lines = ownLines(out->text());
         out.reset();
@@ -99,7 +99,7 @@ private slots:
         TrayIcon tray;
         int shown = 0;
         tray.trayShow = [&] { ++shown; }; // installed after construction
-        auto out = std::make_unique<CapturedStream>(stdout);
+        auto out = std::make_unique<test::CaptureOutput>(STDOUT_FILENO);
         emit tray.tray->activated(QSystemTrayIcon::ActivationReason(reason));
         const QStringList printed = ownLines(out->text());
         out.reset();
@@ -125,7 +125,7 @@ private slots:
     void callbackErrorIsReportedNotThrown() {
         TrayIcon tray;
         tray.trayShow = [] { throw std::runtime_error("no window"); };
-        auto err = std::make_unique<CapturedStream>(stderr);
+        auto err = std::make_unique<test::CaptureOutput>(STDERR_FILENO);
         menuAction(tray, "&Show")->trigger();
         const QStringList printed = ownLines(err->text());
         err.reset();
