@@ -53,7 +53,9 @@ qint64 MainWindow::convert_to_signed_16bit(qint64 value) {
     return (value & 0x8000) ? value - 65536 : value;
 }
 
-void MainWindow::close() { hide(); }
+void MainWindow::close() {
+    hide();
+}
 
 // Nothing of this program opens an audio settings window; the tray offers no
 // action that runs this.
@@ -66,7 +68,9 @@ void MainWindow::trayShow() {
     showNormal();
 }
 
-void MainWindow::trayExit() { exitApplication(0); }
+void MainWindow::trayExit() {
+    exitApplication(0);
+}
 
 QString MainWindow::resource_path(const QString& relative_path) {
     return paths::normalise(paths::join(paths::applicationFolder(), relative_path));
@@ -155,7 +159,9 @@ void MainWindow::btn_released() {
     });
 }
 
-void MainWindow::app_quit() { printLine(QStringLiteral("app quit")); }
+void MainWindow::app_quit() {
+    printLine(QStringLiteral("app quit"));
+}
 
 void MainWindow::mousePressEvent(QMouseEvent* event) {
     dragPos = event->globalPosition().toPoint();

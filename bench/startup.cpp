@@ -34,7 +34,9 @@ const std::vector<std::pair<QByteArray, const char*>> kSteps = {
     {"restore data for mac#2", "second restore (7 requests, 8 writes)"},
 };
 
-QString binary(const QString& name) { return QCoreApplication::applicationDirPath() + '/' + name; }
+QString binary(const QString& name) {
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
 
 // The launcher's child: the program itself.
 qint64 childOf(qint64 parent) {

@@ -24,22 +24,22 @@
 
 namespace vestrel::widgets {
 
-using vestrel::PyWindow;
-using vestrel::PyGrips;
-using vestrel::PyLeftMenu;
-using vestrel::PyLeftColumn;
-using vestrel::PyTitleBar;
+using vestrel::OutsideNeumorphismEffect;
 using vestrel::PyCredits;
-using vestrel::PyPushButton;
-using vestrel::PyToggle;
-using vestrel::PySlider;
-using vestrel::PyKnob;
+using vestrel::PyGrips;
 using vestrel::PyIconButton;
+using vestrel::PyKnob;
+using vestrel::PyLeftColumn;
+using vestrel::PyLeftMenu;
 using vestrel::PyLineEdit;
-using vestrel::PyTableWidget;
 using vestrel::PyMeter;
 using vestrel::PyPan;
-using vestrel::OutsideNeumorphismEffect;
+using vestrel::PyPushButton;
+using vestrel::PySlider;
+using vestrel::PyTableWidget;
+using vestrel::PyTitleBar;
+using vestrel::PyToggle;
+using vestrel::PyWindow;
 
 template <typename... Classes> struct ClassList {};
 

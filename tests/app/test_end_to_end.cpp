@@ -14,7 +14,9 @@ namespace {
 const QByteArray initialFile = "[DEFAULT]\nmicvolume = 0\nmicint = 0\nmic20db = 0\nmic48v = 0\n"
                                "speakervolume = -80\nmutestatus = 0\ndimstatus = 0\n\n";
 
-QString binary(const char* name) { return QCoreApplication::applicationDirPath() + '/' + name; }
+QString binary(const char* name) {
+    return QCoreApplication::applicationDirPath() + '/' + name;
+}
 
 // One run of the program in its own home folder.
 class Run {
@@ -93,7 +95,8 @@ private slots:
             run.stop();
 
             const int theme = lines.indexOf("gui/themes/vestrel_dark.json");
-            const int display = lines.indexOf("Standard display detected. QT_SCALE_FACTOR set to 1.");
+            const int display =
+                lines.indexOf("Standard display detected. QT_SCALE_FACTOR set to 1.");
             const int tray = lines.indexOf(QCoreApplication::applicationDirPath() +
                                            "/gui/uis/windows/main_window/icon.png");
             const int found = lines.indexOf(QRegularExpression("^Device found: .*1209:0001$"));
@@ -102,20 +105,21 @@ private slots:
                      (QStringList{"Configuration: 1", "Manufacturer: Vestrel", "Product: ZR4",
                                   "Serial: ZR4-000123"}));
             QVERIFY(lines[found + 5].startsWith("Firmware Version: "));
-            QCOMPARE(lines.mid(found + 6), (QStringList{"restore data for mac",
-                                                        "store data for mac",
-                                                        "restore data for mac"}));
+            QCOMPARE(lines.mid(found + 6),
+                     (QStringList{"restore data for mac", "store data for mac",
+                                  "restore data for mac"}));
             QCOMPARE(run.stateFile(), initialFile);
-            QCOMPARE(run.classRequests(), (QStringList{
-                                              "A1 01 00 00 00 65 0A 00 | 01 04 02 00 20 26 12 14 00 00",
-                                              "21 01 01 02 00 07 02 00 | 00 00",
-                                              "21 01 01 00 00 64 01 00 | 00",
-                                              "21 01 01 00 00 5A 01 00 | 00",
-                                              "21 01 01 00 00 5B 01 00 | 00",
-                                              "21 01 00 02 00 03 02 00 | 14 00",
-                                              "21 01 00 01 00 03 01 00 | 00",
-                                              "21 01 00 02 00 03 02 00 | 14 00",
-                                          }));
+            QCOMPARE(run.classRequests(),
+                     (QStringList{
+                         "A1 01 00 00 00 65 0A 00 | 01 04 02 00 20 26 12 14 00 00",
+                         "21 01 01 02 00 07 02 00 | 00 00",
+                         "21 01 01 00 00 64 01 00 | 00",
+                         "21 01 01 00 00 5A 01 00 | 00",
+                         "21 01 01 00 00 5B 01 00 | 00",
+                         "21 01 00 02 00 03 02 00 | 14 00",
+                         "21 01 00 01 00 03 01 00 | 00",
+                         "21 01 00 02 00 03 02 00 | 14 00",
+                     }));
         }
         // A stored state is sent again at the next start, twice.
         QFile file(home.path() + "/.local/share/Vestrel/config.ini");

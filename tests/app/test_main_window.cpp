@@ -36,9 +36,13 @@ namespace emu = vestrel::zr4emu;
 
 namespace {
 
-QStringList lines(const QString& text) { return text.split('\n', Qt::SkipEmptyParts); }
+QStringList lines(const QString& text) {
+    return text.split('\n', Qt::SkipEmptyParts);
+}
 
-QByteArray stateFile() { return panel_state::readStateFile().value_or("<none>"); }
+QByteArray stateFile() {
+    return panel_state::readStateFile().value_or("<none>");
+}
 
 void writeState(const QByteArray& text) {
     QDir().mkpath(panel_state::stateFolder());
@@ -113,9 +117,9 @@ private slots:
                 seen << line;
         QCOMPARE(seen, order);
         QCOMPARE(stateFile(), initialFile);
-        QCOMPARE(setRequests(*device), (QStringList{micVolume(0), micOff, padOff, phantomOff,
-                                                    speakerVolume(20), muteOff,
-                                                    speakerVolume(20)}));
+        QCOMPARE(setRequests(*device),
+                 (QStringList{micVolume(0), micOff, padOff, phantomOff, speakerVolume(20), muteOff,
+                              speakerVolume(20)}));
         QVERIFY(window->isVisible());
         QCOMPARE(window->microphoneLabel->text(), QStringLiteral("0.0db"));
         QCOMPARE(window->mic_intr_button->text(), QStringLiteral("MIC"));
@@ -286,8 +290,8 @@ private slots:
                                        << QByteArray("micvolume = 0\n");
         QTest::newRow("150 clamped") << QByteArray("[DEFAULT]\nmicvolume = 150\n") << 100
                                      << "50.0db" << QByteArray("micvolume = 100\n");
-        QTest::newRow("micint 2 kept") << QByteArray("[DEFAULT]\nmicint = 2\n") << 0 << "0.0db"
-                                       << QByteArray("micint = 2\n");
+        QTest::newRow("micint 2 kept")
+            << QByteArray("[DEFAULT]\nmicint = 2\n") << 0 << "0.0db" << QByteArray("micint = 2\n");
         QTest::newRow("bad value skipped")
             << QByteArray("[DEFAULT]\nmicvolume = ten\nmic20db = 1\n") << 0 << "0.0db"
             << QByteArray("mic20db = 1\n");
@@ -475,13 +479,18 @@ private slots:
         QTest::addColumn<int>("columnWidth");
         QTest::addColumn<QString>("columnTitle");
         QTest::addColumn<QString>("iconLine");
-        QTest::newRow("home") << "btn_home" << 1 << 0 << "" << "";
-        QTest::newRow("widgets") << "btn_widgets" << 2 << 0 << "" << "";
-        QTest::newRow("add user") << "btn_add_user" << 3 << 0 << "" << "";
-        QTest::newRow("info") << "btn_info" << 1 << 240 << "Info tab" << "icon_info.svg";
+        QTest::newRow("home") << "btn_home" << 1 << 0 << ""
+                              << "";
+        QTest::newRow("widgets") << "btn_widgets" << 2 << 0 << ""
+                                 << "";
+        QTest::newRow("add user") << "btn_add_user" << 3 << 0 << ""
+                                  << "";
+        QTest::newRow("info") << "btn_info" << 1 << 240 << "Info tab"
+                              << "icon_info.svg";
         QTest::newRow("settings") << "btn_settings" << 1 << 240 << "Settings Left Column"
                                   << "icon_settings.svg";
-        QTest::newRow("no row") << "btn_new_file" << 1 << 0 << "" << "";
+        QTest::newRow("no row") << "btn_new_file" << 1 << 0 << ""
+                                << "";
     }
     void navigationDispatch() {
         QFETCH(QString, name);
@@ -502,8 +511,7 @@ private slots:
         QCOMPARE(printed.last(), "Button " + name + ", clicked!");
         if (!iconLine.isEmpty())
             QVERIFY(printed.first().endsWith("/svg_icons/" + iconLine));
-        const QList<QWidget*> pages = {window->ui.load_pages->page_1,
-                                       window->ui.load_pages->page_2,
+        const QList<QWidget*> pages = {window->ui.load_pages->page_1, window->ui.load_pages->page_2,
                                        window->ui.load_pages->page_3};
         QCOMPARE(window->ui.load_pages->pages->currentWidget(), pages[page - 1]);
         QTRY_COMPARE(window->ui.left_column_frame->minimumWidth(), columnWidth);

@@ -52,28 +52,28 @@ private slots:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<ReadValues>("expected");
         QTest::addColumn<int>("problems");
-        QTest::newRow("upper-case key") << QByteArray("[DEFAULT]\nMICVOLUME = 10\n")
-                                        << only(MicVolume, 10) << 0;
-        QTest::newRow("colon, mixed case") << QByteArray("[DEFAULT]\nmicVolume: 10\n")
-                                           << only(MicVolume, 10) << 0;
-        QTest::newRow("no blanks") << QByteArray("[DEFAULT]\nmicvolume=10\n")
-                                   << only(MicVolume, 10) << 0;
+        QTest::newRow("upper-case key")
+            << QByteArray("[DEFAULT]\nMICVOLUME = 10\n") << only(MicVolume, 10) << 0;
+        QTest::newRow("colon, mixed case")
+            << QByteArray("[DEFAULT]\nmicVolume: 10\n") << only(MicVolume, 10) << 0;
+        QTest::newRow("no blanks")
+            << QByteArray("[DEFAULT]\nmicvolume=10\n") << only(MicVolume, 10) << 0;
         QTest::newRow("other section ignored")
             << QByteArray("[DEFAULT]\n[other]\nmicvolume = 10\n") << ReadValues{} << 0;
         QTest::newRow("section name is case-sensitive")
             << QByteArray("[default]\nmicvolume = 10\n") << ReadValues{} << 0;
         QTest::newRow("comments, blanks, unknown keys")
-            << QByteArray("# c\n[DEFAULT]\n; c\n\n   \nvolume = 3\nmic48v = 1\n")
-            << only(Mic48V, 1) << 0;
+            << QByteArray("# c\n[DEFAULT]\n; c\n\n   \nvolume = 3\nmic48v = 1\n") << only(Mic48V, 1)
+            << 0;
         QTest::newRow("sign and leading zeros")
-            << QByteArray("[DEFAULT]\nspeakervolume = -30\nmicvolume = +5\nmicint = 007\n")
-            << [] {
-                   ReadValues v;
-                   v[MicVolume] = 5;
-                   v[MicInt] = 7;
-                   v[SpeakerVolume] = -30;
-                   return v;
-               }()
+            << QByteArray("[DEFAULT]\nspeakervolume = -30\nmicvolume = +5\nmicint = 007\n") <<
+            [] {
+                ReadValues v;
+                v[MicVolume] = 5;
+                v[MicInt] = 7;
+                v[SpeakerVolume] = -30;
+                return v;
+            }()
             << 0;
         QTest::newRow("out of range kept for the control to clamp")
             << QByteArray("[DEFAULT]\nmicvolume = 150\n") << only(MicVolume, 150) << 0;
@@ -84,18 +84,18 @@ private slots:
             << QByteArray("[DEFAULT]\nmicvolume = 1x\nmicint = 1\n") << only(MicInt, 1) << 1;
         QTest::newRow("empty and inline-comment values are bad")
             << QByteArray("[DEFAULT]\nmicvolume =\nmicint = 1 ; on\n") << ReadValues{} << 2;
-        QTest::newRow("first separator splits") << QByteArray("[DEFAULT]\nmicvolume = 1=2\n")
-                                                << ReadValues{} << 1;
+        QTest::newRow("first separator splits")
+            << QByteArray("[DEFAULT]\nmicvolume = 1=2\n") << ReadValues{} << 1;
         QTest::newRow("carriage returns tolerated")
             << QByteArray("[DEFAULT]\r\nmic20db = 1\r\n") << only(Mic20db, 1) << 0;
-        QTest::newRow("line that is no entry") << QByteArray("[DEFAULT]\nnonsense\nmic20db = 1\n")
-                                               << only(Mic20db, 1) << 1;
+        QTest::newRow("line that is no entry")
+            << QByteArray("[DEFAULT]\nnonsense\nmic20db = 1\n") << only(Mic20db, 1) << 1;
         QTest::newRow("entry before any section is ignored")
             << QByteArray("micvolume = 4\n[DEFAULT]\n") << ReadValues{} << 0;
-        QTest::newRow("key given twice: the last one") << QByteArray("[DEFAULT]\nmicint = 1\nmicint = 0\n")
-                                                       << only(MicInt, 0) << 0;
-        QTest::newRow("non-ASCII value") << QByteArray("[DEFAULT]\nmicvolume = \xd9\xa3\n")
-                                         << ReadValues{} << 1;
+        QTest::newRow("key given twice: the last one")
+            << QByteArray("[DEFAULT]\nmicint = 1\nmicint = 0\n") << only(MicInt, 0) << 0;
+        QTest::newRow("non-ASCII value")
+            << QByteArray("[DEFAULT]\nmicvolume = \xd9\xa3\n") << ReadValues{} << 1;
     }
     void readingRules() {
         QFETCH(QByteArray, text);

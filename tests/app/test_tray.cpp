@@ -69,9 +69,12 @@ private slots:
     void resourcePath_data() {
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("suffix");
-        QTest::newRow("plain") << "icon.png" << "/gui/uis/windows/main_window/icon.png";
-        QTest::newRow("dot dot") << "../x/./y.png" << "/gui/uis/windows/x/y.png";
-        QTest::newRow("absolute") << "/tmp//a/../b.png" << "/tmp/b.png";
+        QTest::newRow("plain") << "icon.png"
+                               << "/gui/uis/windows/main_window/icon.png";
+        QTest::newRow("dot dot") << "../x/./y.png"
+                                 << "/gui/uis/windows/x/y.png";
+        QTest::newRow("absolute") << "/tmp//a/../b.png"
+                                  << "/tmp/b.png";
     }
     void resourcePath() {
         QFETCH(QString, relative);

@@ -38,7 +38,9 @@ std::optional<int> decimalInteger(const QString& text) {
 }
 } // namespace
 
-const char* keyText(Key key) { return kKeys.at(key); }
+const char* keyText(Key key) {
+    return kKeys.at(key);
+}
 
 QByteArray iniText(const Values& values) {
     QByteArray text("[DEFAULT]\n");
@@ -66,9 +68,8 @@ ParseResult parseIni(const QByteArray& text) {
         }
         const int separator = line.indexOf(QRegularExpression(QStringLiteral("[=:]")));
         if (separator <= 0) {
-            result.problems << QStringLiteral("config.ini: line %1 ignored: %2")
-                                   .arg(lineNumber)
-                                   .arg(line);
+            result.problems
+                << QStringLiteral("config.ini: line %1 ignored: %2").arg(lineNumber).arg(line);
             continue;
         }
         if (section != QStringLiteral("DEFAULT"))
@@ -94,7 +95,9 @@ QString stateFolder() {
            QStringLiteral("/Vestrel");
 }
 
-QString stateFilePath() { return stateFolder() + QStringLiteral("/config.ini"); }
+QString stateFilePath() {
+    return stateFolder() + QStringLiteral("/config.ini");
+}
 
 void writeStateFile(const Values& values) {
     const QString folder = stateFolder();

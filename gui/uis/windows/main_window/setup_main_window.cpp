@@ -26,7 +26,9 @@ bool customTitleBar(const MainWindow& window) {
     return configBool(window.settings, {"custom_title_bar"}, Settings::settings_path());
 }
 
-QString color(const MainWindow& window, const char* key) { return themeColor(window.themes, key); }
+QString color(const MainWindow& window, const char* key) {
+    return themeColor(window.themes, key);
+}
 
 // Every panel layout but the one that centres the speaker knob.
 template <typename Layout> Layout* panelLayout() {
@@ -76,8 +78,12 @@ panel_state::Values panelValues(const MainWindow& window) {
     int speaker = window.speaker_knob->value;
     if (window.DIM_button->value != 0 && window.oldhedphoneValue)
         speaker = *window.oldhedphoneValue;
-    return {window.micKnob->value,       window.mic_intr_button->value, window.Button_20db->value,
-            window.Button_48V->value,    speaker,                       window.mute_button->value,
+    return {window.micKnob->value,
+            window.mic_intr_button->value,
+            window.Button_20db->value,
+            window.Button_48V->value,
+            speaker,
+            window.mute_button->value,
             window.DIM_button->value};
 }
 
@@ -131,8 +137,8 @@ void setupWindow(MainWindow& window) {
     }
     QObject::connect(window.ui.title_bar, &PyTitleBar::clicked, &window, &MainWindow::btn_clicked,
                      Qt::DirectConnection);
-    QObject::connect(window.ui.title_bar, &PyTitleBar::released, &window,
-                     &MainWindow::btn_released, Qt::DirectConnection);
+    QObject::connect(window.ui.title_bar, &PyTitleBar::released, &window, &MainWindow::btn_released,
+                     Qt::DirectConnection);
     if (customTitleBar(window))
         window.ui.title_bar->set_title(
             QStringLiteral("Vestrel ") +
@@ -344,7 +350,9 @@ void storeDataForMac(MainWindow& window) {
     printLine(QStringLiteral("store data for mac"));
 }
 
-void restoreDataForMac(MainWindow& window) { applyStoredState(window); }
+void restoreDataForMac(MainWindow& window) {
+    applyStoredState(window);
+}
 
 void resize_grips(MainWindow& window) {
     // Grips exist only when the set-up made them.
@@ -361,6 +369,8 @@ void resize_grips(MainWindow& window) {
     window.bottom_right_grip->setGeometry(w() - 20, h() - 20, 15, 15);
 }
 
-QString gainText(int value) { return QString::number(value * 0.5, 'f', 1) + QStringLiteral("db"); }
+QString gainText(int value) {
+    return QString::number(value * 0.5, 'f', 1) + QStringLiteral("db");
+}
 
 } // namespace vestrel::SetupMainWindow

@@ -43,11 +43,13 @@ TrayIcon::TrayIcon(QWidget* parent) : QWidget(parent) {
             [this](QSystemTrayIcon::ActivationReason reason) { click_action(reason); });
 }
 
-TrayIcon::~TrayIcon() { delete tray; }
+TrayIcon::~TrayIcon() {
+    delete tray;
+}
 
 QString TrayIcon::resource_path(const QString& relative_path) {
-    const QString folder = paths::join(paths::applicationFolder(),
-                                       QStringLiteral("gui/uis/windows/main_window"));
+    const QString folder =
+        paths::join(paths::applicationFolder(), QStringLiteral("gui/uis/windows/main_window"));
     return paths::normalise(paths::join(folder, relative_path));
 }
 
