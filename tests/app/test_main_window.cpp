@@ -20,6 +20,7 @@
 #include "gui/widgets/py_title_bar/py_title_button.h"
 #include "main_window.h"
 
+#include "fixtures/chrome_host.h"
 #include "support/capture_output.h"
 
 #include <QAction>
@@ -413,6 +414,50 @@ private slots:
         }
         QVERIFY(!QDir(panel_state::stateFolder()).exists());
         device = std::make_unique<emu::Device>(*bus);
+    }
+
+    void platformFrameWithoutCustomTitleBar() {
+        {
+            testing::TempAppFolder folder;
+            Json settings = testing::TempAppFolder::realSettings();
+            settings["custom_title_bar"] = false;
+            folder.writeSettings(settings);
+            Settings::firstLoad();
+            Themes::firstLoad();
+            start();
+            QVERIFY(!window->windowFlags().testFlag(Qt::FramelessWindowHint));
+            QVERIFY(!window->testAttribute(Qt::WA_TranslucentBackground));
+            QVERIFY(!window->left_grip && !window->top_left_grip && !window->bottom_right_grip);
+            QCOMPARE(window->findChildren<PyGrips*>().size(), 0);
+            QCOMPARE(window->windowTitle(), QStringLiteral("Vestrel "));
+            QCOMPARE(window->ui.title_bar->title_label->text(), QStringLiteral("Vestrel "));
+            window->resize(900, 700); // no grips to place
+            QCoreApplication::processEvents();
+            QVERIFY(window->speaker_knob->isVisible());
+            window.reset();
+        }
+        Settings::firstLoad();
+        Themes::firstLoad();
+    }
+
+    void themeWithoutPanelColourEndsStartup() {
+        {
+            testing::TempAppFolder folder;
+            Json theme = testing::TempAppFolder::realTheme();
+            theme["app_color"].erase("speaker_knob");
+            folder.writeTheme(theme);
+            Settings::firstLoad();
+            Themes::firstLoad();
+            try {
+                MainWindow w;
+                QFAIL("started without the colour");
+            } catch (const ConfigError& e) {
+                QVERIFY2(QString(e.what()).contains("speaker_knob"), e.what());
+            }
+            QVERIFY(setRequests(*device).isEmpty()); // nothing was restored
+        }
+        Settings::firstLoad();
+        Themes::firstLoad();
     }
 
     void gripsFollowTheSize() {
