@@ -8,10 +8,15 @@
 #include "gui/widgets/py_knob/py_knob.h"
 #include "gui/widgets/py_meter/py_meter.h"
 #include "gui/widgets/py_window/py_window.h"
+#include "gui/uis/windows/main_window/trayIcon.h"
 #include "main_window.h"
+
+#include "fixtures/chrome_host.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGraphicsEffect>
 #include <QElapsedTimer>
 #include <QImage>
@@ -86,7 +91,25 @@ int main(int argc, char** argv) {
     Settings::firstLoad();
     Themes::firstLoad();
     const long rssApp = rssKb();
+    // The start-up's parts, each on its own: the window tree, the tray icon.
+    QElapsedTimer part;
+    part.start();
+    // The font database is set up at the first use of a font; the empty window
+    // never pays for it.
+    QFontDatabase::families();
+    QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 10)).horizontalAdvance(QStringLiteral("x"));
+    const double fontsMs = part.nsecsElapsed() / 1e6;
+    part.start();
+    auto host = std::make_unique<testing::TestHost>();
+    const double treeMs = part.nsecsElapsed() / 1e6;
+    part.start();
+    auto tray = std::make_unique<TrayIcon>();
+    const double trayMs = part.nsecsElapsed() / 1e6;
+    host.reset();
+    tray.reset();
+    part.start();
     MainWindow window;
+    const double mainWindowMs = part.nsecsElapsed() / 1e6;
     const long rssBuilt = rssKb();
     QApplication::processEvents();
     const long rssShown = rssKb();
@@ -143,6 +166,10 @@ int main(int argc, char** argv) {
                  window.width(), window.height(), windowPaint);
     std::fprintf(report, "  the same with the frame's shadow off          %6.3f ms\n",
                  windowPaintNoShadow);
+    std::fprintf(report,
+                 "construction: fonts set up %.1f ms, window tree %.1f ms, tray icon %.1f ms, "
+                 "whole MainWindow %.1f ms (second build)\n",
+                 fontsMs, treeMs, trayMs, mainWindowMs);
     std::fprintf(report,
                  "resident memory: application %ld kB, window built %ld kB, first paint %ld kB\n",
                  rssApp, rssBuilt, rssShown);
