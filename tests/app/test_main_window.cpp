@@ -357,17 +357,16 @@ private slots:
         }
     }
 
+    // A stored DIM of 0 without a stored level: the first restore releases DIM
+    // with no level to return to, which leaves the level and sends nothing.
     void releasingDimWithoutRememberedLevel() {
+        writeState("[DEFAULT]\ndimstatus = 0\n");
         start();
-        window->speaker_knob->set_value(-20);
-        window->oldhedphoneValue.reset();
-        window->DIM_button->value = 1;
-        device->clearLog();
-        QTest::mouseClick(window->DIM_button, Qt::LeftButton);
-        QCOMPARE(window->speaker_knob->value, -20);
-        QVERIFY(setRequests(*device).isEmpty());
-        QVERIFY(stateFile().contains("speakervolume = -20\ndimstatus = 0\n") ||
-                stateFile().contains("dimstatus = 0\n"));
+        QCOMPARE(window->speaker_knob->value, -80);
+        QCOMPARE(setRequests(*device),
+                 (QStringList{micVolume(0), micOff, padOff, phantomOff, speakerVolume(20), muteOff,
+                              speakerVolume(20)}));
+        QCOMPARE(stateFile(), initialFile);
     }
 
     // A failing request during use: one line on stderr, readout and file kept.
@@ -392,6 +391,27 @@ private slots:
         window.reset();
         device.reset();
         device = std::make_unique<emu::Device>(*bus); // a device without the fault
+    }
+
+    // The state file cannot be written: the request still went out, the
+    // failure is one line on stderr and the panel goes on.
+    void failingStoreDuringUse() {
+        start();
+        QDir(panel_state::stateFolder()).removeRecursively();
+        QFile blocker(panel_state::stateFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        device->clearLog();
+        auto err = std::make_unique<test::CaptureOutput>(STDERR_FILENO);
+        QTest::mouseClick(window->mute_button, Qt::LeftButton);
+        const QStringList errors = lines(err->text());
+        err.reset();
+        QFile::remove(panel_state::stateFolder());
+        QCOMPARE(setRequests(*device), QStringList{muteOn});
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains(panel_state::stateFolder()), qPrintable(errors[0]));
+        QTest::mouseClick(window->mute_button, Qt::LeftButton);
+        QVERIFY(stateFile().contains("mutestatus = 0\n"));
     }
 
     void failingRequestDuringRestoreEndsStartup() {
