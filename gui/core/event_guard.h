@@ -1,8 +1,6 @@
 #pragma once
 
-#include "gui/core/output.h"
-
-#include <QString>
+#include "gui/core/hooks.h"
 
 #include <exception>
 #include <functional>
@@ -27,27 +25,11 @@ template <typename Fn> void guardEvent(const char* where, Fn&& fn) {
     }
 }
 
-// Runs a hook where Qt has called in (an event handler or a slot). No exception
-// may cross Qt's event dispatch, so a failure is reported on standard error as
-// one line naming the hook, and the event goes on.
-template <typename F> void runGuarded(const char* where, F&& hook) {
-    try {
-        std::forward<F>(hook)();
-    } catch (const std::exception& e) {
-        printErrorLine(QString::fromUtf8(where) + ": " + QString::fromUtf8(e.what()));
-    } catch (...) {
-        printErrorLine(QString::fromUtf8(where) + ": unknown error");
-    }
-}
-
-// Calls a hook member through runGuarded. It calls a copy, so a hook that
-// replaces itself is not destroyed while it runs.
+// Calls a hook member (through a copy, see callHook) where Qt has called in.
 template <typename... Args, typename... Values>
-void callHook(const char* where, const std::function<void(Args...)>& hook, Values&&... values) {
-    runGuarded(where, [&] {
-        const auto copy = hook;
-        copy(std::forward<Values>(values)...);
-    });
+void callHookGuarded(const char* where, const std::function<void(Args...)>& hook,
+                     Values&&... values) {
+    guardEvent(where, [&] { callHook(hook, std::forward<Values>(values)...); });
 }
 
 } // namespace vestrel

@@ -60,7 +60,7 @@ void PyPan::wheelEvent(QWheelEvent* event) {
         value -= 1;
     }
     update();
-    callHook("PyPan.value_to_strip", value_to_strip, value);
+    callHookGuarded("PyPan.value_to_strip", value_to_strip, value);
 }
 
 void PyPan::mouseMoveEvent(QMouseEvent* event) {
@@ -79,7 +79,7 @@ void PyPan::mouseMoveEvent(QMouseEvent* event) {
         value = std::min(value + (old_y - y), max_value);
     else if (y > old_y && value > min_value)
         value = std::max(value - (y - old_y), min_value);
-    callHook("PyPan.value_to_strip", value_to_strip, value);
+    callHookGuarded("PyPan.value_to_strip", value_to_strip, value);
     old_y = y;
     old_x = x;
     update();
@@ -90,7 +90,7 @@ void PyPan::mouseDoubleClickEvent(QMouseEvent* event) {
         return;
     value = 0;
     update();
-    callHook("PyPan.value_to_strip", value_to_strip, value);
+    callHookGuarded("PyPan.value_to_strip", value_to_strip, value);
 }
 
 std::optional<PanGeometry> panGeometry(const PyPan& pan, QSize size) {

@@ -110,7 +110,7 @@ PySlider::PySlider(const Options& o)
 
 void PySlider::value_changed(int value) {
     lable->setText(faderReadout(value, min_value));
-    callHook("PySlider.value_to_strip", value_to_strip, value / 10.0);
+    callHookGuarded("PySlider.value_to_strip", value_to_strip, value / 10.0);
 }
 
 void PySlider::add_shadow(bool enable) {
@@ -121,14 +121,14 @@ void PySlider::add_shadow(bool enable) {
 
 void PySlider::mousePressEvent(QMouseEvent* event) {
     slider_origin_mouse_press_event(event);
-    callHook("PySlider.selected", selected);
+    callHookGuarded("PySlider.selected", selected);
 }
 
 void PySlider::mouseDoubleClickEvent(QMouseEvent* event) {
     slider_origin_double_click_event(event);
     if (event->modifiers() == Qt::ControlModifier)
         slider->setValue(0);
-    callHook("PySlider.selected", selected);
+    callHookGuarded("PySlider.selected", selected);
 }
 
 void PySlider::wheelEvent(QWheelEvent* event) {
