@@ -77,14 +77,14 @@ const GroupCase groups[] = {
      &MainWindow::mixer_playback, "mixer_playback", "image/fader_2.png",
      G_METER_DATA.ASIO_OUT_METER, defaults.height, defaults.max_value, defaults.min_value},
     {"wdm_out", SetupMainWindow::add_channels_2_wdm_out_mixer, &G_WDM_OUT_MIXER_STRIP_LIST,
-     &MainWindow::mixer_playback, "mixer_playback", "image/fader_2.png",
-     G_METER_DATA.WDM_OUT_METER, defaults.height, defaults.max_value, defaults.min_value},
+     &MainWindow::mixer_playback, "mixer_playback", "image/fader_2.png", G_METER_DATA.WDM_OUT_METER,
+     defaults.height, defaults.max_value, defaults.min_value},
     {"out", SetupMainWindow::add_channels_2_output_mixer, &G_OUT_MIXER_STRIP_LIST,
-     &MainWindow::mixer_output, "mixer_output", "image/fader_3.png", G_METER_DATA.OUTPUT_METER,
-     200, 6, -80},
+     &MainWindow::mixer_output, "mixer_output", "image/fader_3.png", G_METER_DATA.OUTPUT_METER, 200,
+     6, -80},
     {"wdm_in", SetupMainWindow::add_channels_2_wdm_in_mixer, &G_WDM_IN_MIXER_STRIP_LIST,
-     &MainWindow::mixer_output, "mixer_output", "image/fader_3.png", G_METER_DATA.WDM_IN_METER,
-     200, defaults.max_value, defaults.min_value},
+     &MainWindow::mixer_output, "mixer_output", "image/fader_3.png", G_METER_DATA.WDM_IN_METER, 200,
+     defaults.max_value, defaults.min_value},
     {"loop_in", SetupMainWindow::add_channels_2_asio_loop_in_mixer,
      &G_ASIO_LOOP_BACK_IN_MIXER_STRIP_LIST, &MainWindow::mixer_output, "mixer_output",
      "image/fader_3.png", G_METER_DATA.ASIO_LOOP_IN_METER, 200, defaults.max_value,
@@ -100,7 +100,7 @@ Json record(int total, const QString& prefix = "T") {
         mic[std::to_string(i)] = i % 2 == 0;
     }
     return Json{{"TOTAL", total}, {"TRACKS", tracks}, {"NAME", "Group"},
-                {"MIC", mic},     {"START_NUM", 0},  {"ignored", "anything"}};
+                {"MIC", mic},     {"START_NUM", 0},   {"ignored", "anything"}};
 }
 
 QList<QWidget*> row(const Mixer* mixer) {
@@ -115,8 +115,8 @@ QList<QWidget*> widgets(const QList<ChannelStrip*>& strips) {
 }
 
 QList<ChannelStrip*>* const allLists[] = {
-    &G_IN_MIXER_STRIP_LIST,     &G_ASIO_OUT_MIXER_STRIP_LIST, &G_WDM_OUT_MIXER_STRIP_LIST,
-    &G_OUT_MIXER_STRIP_LIST,    &G_WDM_IN_MIXER_STRIP_LIST,   &G_ASIO_LOOP_BACK_IN_MIXER_STRIP_LIST};
+    &G_IN_MIXER_STRIP_LIST,  &G_ASIO_OUT_MIXER_STRIP_LIST, &G_WDM_OUT_MIXER_STRIP_LIST,
+    &G_OUT_MIXER_STRIP_LIST, &G_WDM_IN_MIXER_STRIP_LIST,   &G_ASIO_LOOP_BACK_IN_MIXER_STRIP_LIST};
 
 bool allListsEmpty() {
     for (const QList<ChannelStrip*>* list : allLists)
@@ -226,8 +226,8 @@ private slots:
             const ChannelStripOptions& o = built[i];
             QCOMPARE(o.fader_png, c.fader);
             QCOMPARE(groupOf(o), QString(c.name));
-            const int flags = o.isInput + o.isAsioOut + o.isWdmOut + o.isOutput + o.isWdmIn +
-                              o.isAsioLoopBackIn;
+            const int flags =
+                o.isInput + o.isAsioOut + o.isWdmOut + o.isOutput + o.isWdmIn + o.isAsioLoopBackIn;
             QCOMPARE(flags, 1);
             QCOMPARE(o.index, i);
             QCOMPARE(o.listIndex, i);
@@ -348,8 +348,8 @@ private slots:
         Json noStart = record(2);
         noStart.erase("START_NUM");
         QTest::newRow("no START_NUM") << loop << noStart << "\"START_NUM\"";
-        for (const Json& start : {Json("8.5"), Json("eight"), Json(""), Json(true), Json(nullptr),
-                                  Json(1e12)}) {
+        for (const Json& start :
+             {Json("8.5"), Json("eight"), Json(""), Json(true), Json(nullptr), Json(1e12)}) {
             Json data = record(2);
             data["START_NUM"] = start;
             QTest::addRow("START_NUM %s", start.dump().c_str()) << loop << data << "\"START_NUM\"";
@@ -430,8 +430,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<ChannelStrip>& strip : strips)
             QVERIFY(!strip);
-        QCOMPARE(destroyed,
-                 (QStringList{"in", "out", "asio_out", "wdm_out", "wdm_in", "loop_in"}));
+        QCOMPARE(destroyed, (QStringList{"in", "out", "asio_out", "wdm_out", "wdm_in", "loop_in"}));
         for (Mixer* mixer : {window->mixer_input.data(), window->mixer_playback.data(),
                              window->mixer_output.data()}) {
             QVERIFY(mixer);
@@ -456,9 +455,9 @@ private slots:
 
         SetupMainWindow::meterFresh(*window);
 
-        QCOMPARE(meterLog, (QStringList{"in 0", "in 1", "asio_out 0", "asio_out 1", "wdm_out 0",
-                                        "wdm_out 1", "out 0", "out 1", "wdm_in 0", "wdm_in 1",
-                                        "loop_in 0", "loop_in 1"}));
+        QCOMPARE(meterLog,
+                 (QStringList{"in 0", "in 1", "asio_out 0", "asio_out 1", "wdm_out 0", "wdm_out 1",
+                              "out 0", "out 1", "wdm_in 0", "wdm_in 1", "loop_in 0", "loop_in 1"}));
         for (int g = 0; g < 6; ++g)
             for (int i = 0; i < 2; ++i) {
                 ChannelStrip* strip = (*groups[g].list)[i];

@@ -51,13 +51,13 @@ std::vector<std::string> keys(const Json& object) {
 }
 
 const std::vector<std::string> recordKeys = {
-    "WindowWidth", "WindowHeight",   "monitorChoiced", "monitorFormart",     "speakerValue",
-    "headphoneValue", "cueValue",    "muteStatus",     "headphoneMuteStatus"};
+    "WindowWidth",    "WindowHeight", "monitorChoiced", "monitorFormart",     "speakerValue",
+    "headphoneValue", "cueValue",     "muteStatus",     "headphoneMuteStatus"};
 
 Json record() {
-    return Json{{"WindowWidth", 1200},  {"WindowHeight", 700}, {"monitorChoiced", 2},
-                {"monitorFormart", 6},  {"speakerValue", -40}, {"headphoneValue", -25},
-                {"cueValue", -60},      {"muteStatus", true},  {"headphoneMuteStatus", false}};
+    return Json{{"WindowWidth", 1200}, {"WindowHeight", 700}, {"monitorChoiced", 2},
+                {"monitorFormart", 6}, {"speakerValue", -40}, {"headphoneValue", -25},
+                {"cueValue", -60},     {"muteStatus", true},  {"headphoneMuteStatus", false}};
 }
 
 // The three speaker choices and the four format buttons, 1 for each that is on.
@@ -119,18 +119,17 @@ private slots:
 
         SetupMainWindow::storePannelData(w);
 
-        QCOMPARE(G_PANEL_INFO.dump(),
-                 Json({{"extra", "kept"},
-                       {"cueValue", -70},
-                       {"WindowWidth", w.width()},
-                       {"WindowHeight", w.height()},
-                       {"monitorChoiced", 3},
-                       {"monitorFormart", 8},
-                       {"speakerValue", -35},
-                       {"headphoneValue", -20},
-                       {"muteStatus", true},
-                       {"headphoneMuteStatus", false}})
-                     .dump());
+        QCOMPARE(G_PANEL_INFO.dump(), Json({{"extra", "kept"},
+                                            {"cueValue", -70},
+                                            {"WindowWidth", w.width()},
+                                            {"WindowHeight", w.height()},
+                                            {"monitorChoiced", 3},
+                                            {"monitorFormart", 8},
+                                            {"speakerValue", -35},
+                                            {"headphoneValue", -20},
+                                            {"muteStatus", true},
+                                            {"headphoneMuteStatus", false}})
+                                          .dump());
         QCOMPARE(w.width(), 1150);
 
         // Without earlier keys, the nine keys come in their own order.
@@ -253,11 +252,10 @@ private slots:
         QTest::newRow("2, 6") << Json(2) << Json(6) << 2 << 6 << QList<int>{0, 1, 0, 0, 1, 0, 0};
         QTest::newRow("3, 8") << Json(3) << Json(8) << 3 << 8 << QList<int>{0, 0, 1, 0, 0, 1, 0};
         QTest::newRow("0, 4") << Json(0) << Json(4) << 0 << 4 << QList<int>{0, 0, 1, 0, 0, 0, 1};
-        QTest::newRow("-1, 1") << Json(-1) << Json(1) << -1 << 1
-                               << QList<int>{0, 0, 1, 0, 0, 0, 1};
+        QTest::newRow("-1, 1") << Json(-1) << Json(1) << -1 << 1 << QList<int>{0, 0, 1, 0, 0, 0, 1};
         // Codes are compared as numbers, whatever form the file gave them.
-        QTest::newRow("text 2, text 6") << Json("2") << Json(" 6 ") << 2 << 6
-                                        << QList<int>{0, 1, 0, 0, 1, 0, 0};
+        QTest::newRow("text 2, text 6")
+            << Json("2") << Json(" 6 ") << 2 << 6 << QList<int>{0, 1, 0, 0, 1, 0, 0};
         QTest::newRow("2.0, 8.0") << Json(2.0) << Json(8.0) << 2 << 8
                                   << QList<int>{0, 1, 0, 0, 0, 1, 0};
     }
@@ -269,9 +267,9 @@ private slots:
         QFETCH(QList<int>, expected);
         MainWindow& w = *window;
         // Start from the opposite selection, so every button has to move.
-        for (PyPushButton* b : {w.speakr1_choice.data(), w.speaker2_choice.data(),
-                                w.speaker3_choice.data(), w.StButton.data(), w.Button_5_1.data(),
-                                w.Button_7_1.data(), w.Button_All.data()})
+        for (PyPushButton* b :
+             {w.speakr1_choice.data(), w.speaker2_choice.data(), w.speaker3_choice.data(),
+              w.StButton.data(), w.Button_5_1.data(), w.Button_7_1.data(), w.Button_All.data()})
             b->set_value(1);
         Json info = record();
         info["monitorChoiced"] = choice;
@@ -425,8 +423,8 @@ private:
         for (QPointer<PyKnob>* knob : {&w.hp_knob, &w.cue_knob})
             delete knob->data();
         for (QPointer<PyPushButton>* button :
-             {&w.speakr1_choice, &w.speaker2_choice, &w.speaker3_choice, &w.StButton,
-              &w.Button_5_1, &w.Button_7_1, &w.Button_All, &w.headphoneMuteButton})
+             {&w.speakr1_choice, &w.speaker2_choice, &w.speaker3_choice, &w.StButton, &w.Button_5_1,
+              &w.Button_7_1, &w.Button_All, &w.headphoneMuteButton})
             delete button->data();
     }
 

@@ -209,8 +209,8 @@ void buildGroup(MainWindow& window, const Json& data, const Group& group) {
             const Json& mic = requireEntry(data, "MIC", position, where);
             const auto isMic = truthValue(mic);
             if (!isMic)
-                fail(where, "\"MIC\" entry " + quoted(position) +
-                                " is not a truth value: " + mic.dump());
+                fail(where,
+                     "\"MIC\" entry " + quoted(position) + " is not a truth value: " + mic.dump());
             options.isMic = *isMic;
         }
         options.meterData = group.meterData;
@@ -305,9 +305,9 @@ void add_channels_2_output_mixer(MainWindow& window, const Json& input_data) {
 
 void add_channels_2_wdm_in_mixer(MainWindow& window, const Json& data) {
     buildGroup(window, data,
-               {"add_channels_2_wdm_in_mixer", G_WDM_IN_MIXER_STRIP_LIST,
-                G_METER_DATA.WDM_IN_METER, &MainWindow::mixer_output, "mixer_output",
-                "image/fader_3.png", &ChannelStripOptions::isWdmIn, false, true});
+               {"add_channels_2_wdm_in_mixer", G_WDM_IN_MIXER_STRIP_LIST, G_METER_DATA.WDM_IN_METER,
+                &MainWindow::mixer_output, "mixer_output", "image/fader_3.png",
+                &ChannelStripOptions::isWdmIn, false, true});
 }
 
 void add_channels_2_asio_loop_in_mixer(MainWindow& window, const Json& data) {
@@ -320,8 +320,9 @@ void add_channels_2_asio_loop_in_mixer(MainWindow& window, const Json& data) {
 
 void deleteAllChannels(MainWindow&) {
     const std::array<QList<ChannelStrip*>*, 6> lists = {
-        &G_IN_MIXER_STRIP_LIST,      &G_OUT_MIXER_STRIP_LIST,    &G_ASIO_OUT_MIXER_STRIP_LIST,
-        &G_WDM_OUT_MIXER_STRIP_LIST, &G_WDM_IN_MIXER_STRIP_LIST, &G_ASIO_LOOP_BACK_IN_MIXER_STRIP_LIST};
+        &G_IN_MIXER_STRIP_LIST,       &G_OUT_MIXER_STRIP_LIST,
+        &G_ASIO_OUT_MIXER_STRIP_LIST, &G_WDM_OUT_MIXER_STRIP_LIST,
+        &G_WDM_IN_MIXER_STRIP_LIST,   &G_ASIO_LOOP_BACK_IN_MIXER_STRIP_LIST};
     for (QList<ChannelStrip*>* list : lists)
         for (ChannelStrip* strip : *list)
             strip->deleteLater();
@@ -331,9 +332,9 @@ void deleteAllChannels(MainWindow&) {
 
 void meterFresh(MainWindow&) {
     const std::array<QList<ChannelStrip*>*, 6> lists = {
-        &G_IN_MIXER_STRIP_LIST,     &G_ASIO_OUT_MIXER_STRIP_LIST, &G_WDM_OUT_MIXER_STRIP_LIST,
-        &G_OUT_MIXER_STRIP_LIST,    &G_WDM_IN_MIXER_STRIP_LIST,
-        &G_ASIO_LOOP_BACK_IN_MIXER_STRIP_LIST};
+        &G_IN_MIXER_STRIP_LIST,      &G_ASIO_OUT_MIXER_STRIP_LIST,
+        &G_WDM_OUT_MIXER_STRIP_LIST, &G_OUT_MIXER_STRIP_LIST,
+        &G_WDM_IN_MIXER_STRIP_LIST,  &G_ASIO_LOOP_BACK_IN_MIXER_STRIP_LIST};
     for (QList<ChannelStrip*>* list : lists)
         for (ChannelStrip* strip : *list)
             strip->updateMeter();
