@@ -1,11 +1,9 @@
 // The strip builders, strip removal and meter refresh on the real MainWindow
 // (emulated ZR4), with real containers and a strip factory that records what
 // each builder asked for.
-#include "zr4emu.h" // before Qt
+#include "fixtures/emulated_main_window.h" // before Qt
 
 #include "gui/core/errors.h"
-#include "gui/core/json_settings.h"
-#include "gui/core/json_themes.h"
 #include "gui/uis/windows/main_window/GLOBAL.h"
 #include "gui/uis/windows/main_window/channel_strip.h"
 #include "gui/uis/windows/main_window/mixer.h"
@@ -20,7 +18,6 @@
 #include <memory>
 
 using namespace vestrel;
-namespace emu = vestrel::zr4emu;
 
 Q_DECLARE_METATYPE(Json)
 
@@ -131,14 +128,8 @@ class MixerStripsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY(emu::Bus::inMockEnvironment());
-        QVERIFY(home.isValid());
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        bus = std::make_unique<emu::Bus>();
-        device = std::make_unique<emu::Device>(*bus);
-        Settings::firstLoad();
-        Themes::firstLoad();
-        window = std::make_unique<MainWindow>();
+        QVERIFY(session.start());
+        window = session.window.get();
         QVERIFY(allListsEmpty()); // building the panel builds no strip
         channelStripFactory() = [](const ChannelStripOptions& options) -> ChannelStrip* {
             built << options;
@@ -162,9 +153,7 @@ private slots:
     }
     void cleanupTestCase() {
         channelStripFactory() = [](const ChannelStripOptions& o) { return new ChannelStrip(o); };
-        window.reset();
-        device.reset();
-        bus.reset();
+        session.stop();
     }
 
     void totalZeroOrNegativeBuildsNothing_data() {
@@ -240,7 +229,7 @@ private slots:
             QCOMPARE(o.max_value, c.max);
             QCOMPARE(o.min_value, c.min);
         }
-        Mixer* mixer = window.get()->*c.container;
+        Mixer* mixer = window->*c.container;
         QCOMPARE(c.list->size(), 2);
         QCOMPARE(row(mixer), widgets(*c.list));
         for (ChannelStrip* strip : *c.list)
@@ -393,7 +382,7 @@ private slots:
     void missingContainerFailsBeforeBuilding() {
         QFETCH(int, group);
         const GroupCase& c = groups[group];
-        delete (window.get()->*c.container).data(); // a deleted container counts as missing
+        delete (window->*c.container).data(); // a deleted container counts as missing
         try {
             c.build(*window, record(2));
             QFAIL("the builder should fail");
@@ -490,10 +479,8 @@ private slots:
     }
 
 private:
-    QTemporaryDir home;
-    std::unique_ptr<emu::Bus> bus;
-    std::unique_ptr<emu::Device> device;
-    std::unique_ptr<MainWindow> window;
+    testing::EmulatedMainWindow session;
+    MainWindow* window = nullptr;
 };
 
 QTEST_MAIN(MixerStripsTest)

@@ -1,11 +1,10 @@
 // The panel record on the real MainWindow and the emulated ZR4: what it stores
 // in G_PANEL_INFO and "pannel.json", and what a restore sets on the controls
 // and sends to the device.
-#include "zr4emu.h" // before Qt
+#include "fixtures/emulated_main_window.h" // before Qt
 
 #include "gui/core/errors.h"
 #include "gui/core/json_settings.h"
-#include "gui/core/json_themes.h"
 #include "gui/core/paths.h"
 #include "gui/uis/windows/main_window/GLOBAL.h"
 #include "gui/uis/windows/main_window/mixer.h"
@@ -23,19 +22,11 @@
 
 using namespace vestrel;
 namespace emu = vestrel::zr4emu;
+using testing::setRequests;
 
 Q_DECLARE_METATYPE(Json)
 
 namespace {
-
-// The SET requests the device received, "21 01 00 01 00 03 01 00 | 01" each.
-QStringList setRequests(const emu::Device& device) {
-    QStringList out;
-    for (const emu::Request& request : device.classRequests())
-        if (request.requestType() == 0x21)
-            out << QString::fromStdString(emu::formatRequest(request));
-    return out;
-}
 
 const QString muteOn = "21 01 00 01 00 03 01 00 | 01";
 const QString muteOff = "21 01 00 01 00 03 01 00 | 00";
@@ -73,14 +64,9 @@ class PanelRecordTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY(emu::Bus::inMockEnvironment());
-        QVERIFY(home.isValid());
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        bus = std::make_unique<emu::Bus>();
-        device = std::make_unique<emu::Device>(*bus);
-        Settings::firstLoad();
-        Themes::firstLoad();
-        window = std::make_unique<MainWindow>();
+        QVERIFY(session.start());
+        window = session.window.get();
+        device = session.device.get();
         // Nothing of the program places these.
         const MainWindow& w = *window;
         QVERIFY(!w.hp_knob && !w.cue_knob && !w.headphoneMuteButton);
@@ -99,11 +85,7 @@ private slots:
         window->mute_button->set_value(0);
         device->clearLog();
     }
-    void cleanupTestCase() {
-        window.reset();
-        device.reset();
-        bus.reset();
-    }
+    void cleanupTestCase() { session.stop(); }
 
     void storeWritesTheNineKeysInOrder() {
         MainWindow& w = *window;
@@ -428,10 +410,9 @@ private:
             delete button->data();
     }
 
-    QTemporaryDir home;
-    std::unique_ptr<emu::Bus> bus;
-    std::unique_ptr<emu::Device> device;
-    std::unique_ptr<MainWindow> window;
+    testing::EmulatedMainWindow session;
+    MainWindow* window = nullptr;
+    emu::Device* device = nullptr;
 };
 
 QTEST_MAIN(PanelRecordTest)
