@@ -88,7 +88,7 @@ void MainWindow::storePannelData() {
 // The mixer, bus and device state the full restore would also apply belongs
 // to parts this program does not build; only the panel record is applied.
 void MainWindow::restorePannelData() {
-    if (pannelSettings.is_object() && !pannelSettings.empty())
+    if (!pannelSettings.is_null() && !pannelSettings.empty())
         SetupMainWindow::restorePannelData(*this, pannelSettings);
     trayShow();
 }

@@ -383,6 +383,9 @@ private slots:
                                      SetupMainWindow::restorePannelData(*window, info));
             QCOMPARE(G_MONITOR_CHOICED[0], 1);
         }
+        // A panel file holding something else than a record is not passed over.
+        window->pannelSettings = Json::array({1, 2});
+        QVERIFY_THROWS_EXCEPTION(ConfigError, window->restorePannelData());
     }
 
 private:
