@@ -6,11 +6,15 @@
 #include "gui/core/json_themes.h"
 #include "gui/core/output.h"
 #include "gui/core/paths.h"
+#include "gui/uis/windows/main_window/GLOBAL.h"
 #include "gui/uis/windows/main_window/functions_main_window.h"
+#include "gui/uis/windows/main_window/mixer.h"
 #include "gui/uis/windows/main_window/setup_main_window.h"
 #include "gui/uis/windows/main_window/trayIcon.h"
 #include "gui/widgets/py_left_column/py_left_column.h"
+#include "gui/widgets/py_knob/py_knob.h"
 #include "gui/widgets/py_left_menu/py_left_menu.h"
+#include "gui/widgets/py_push_button/py_push_button.h"
 #include "gui/widgets/py_title_bar/py_title_button.h"
 #include "gui/uis/columns/ui_left_column.h"
 
@@ -76,10 +80,18 @@ QString MainWindow::resource_path(const QString& relative_path) {
     return paths::normalise(paths::join(paths::applicationFolder(), relative_path));
 }
 
-// The mixer record these would save and apply belongs to controls this
-// program does not build.
-void MainWindow::storePannelData() {}
-void MainWindow::restorePannelData() {}
+void MainWindow::storePannelData() {
+    SetupMainWindow::storePannelData(*this);
+    Settings::storeToJson(QStringLiteral("pannel.json"), G_PANEL_INFO);
+}
+
+// The mixer, bus and device state the full restore would also apply belongs
+// to parts this program does not build; only the panel record is applied.
+void MainWindow::restorePannelData() {
+    if (!pannelSettings.is_null() && !pannelSettings.empty())
+        SetupMainWindow::restorePannelData(*this, pannelSettings);
+    trayShow();
+}
 
 void MainWindow::btn_clicked() {
     guardEvent("btn_clicked", [this] { dispatchClicked(); });

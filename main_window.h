@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class QVBoxLayout;
 
 namespace vestrel {
 
+class Mixer;
 class PyGrips;
 class PyKnob;
 class PyPushButton;
@@ -47,7 +49,9 @@ public:
 
     QMainWindow* mainWindow() override { return this; }
 
-    // Not called by the program; they would save and apply the mixer record.
+    // Not called by the program. The first fills G_PANEL_INFO and writes it to
+    // "pannel.json"; the second applies a non-empty `pannelSettings` to the
+    // controls and shows the window.
     void storePannelData();
     void restorePannelData();
 
@@ -89,6 +93,25 @@ public:
     PyPushButton* DIM_button = nullptr;
     // The speaker level DIM returns to; none until DIM or a restore sets it.
     std::optional<int> oldhedphoneValue;
+
+    // Controls of the panel record and strip containers that the program does
+    // not build; a caller places them. The record operations skip an absent (or
+    // deleted) control; a strip builder fails without its container.
+    QPointer<PyKnob> hp_knob;
+    QPointer<PyKnob> cue_knob;
+    QPointer<PyPushButton> speakr1_choice;
+    QPointer<PyPushButton> speaker2_choice;
+    QPointer<PyPushButton> speaker3_choice;
+    QPointer<PyPushButton> StButton;
+    QPointer<PyPushButton> Button_5_1;
+    QPointer<PyPushButton> Button_7_1;
+    QPointer<PyPushButton> Button_All;
+    QPointer<PyPushButton> headphoneMuteButton;
+    std::optional<bool> muteStatus;
+    std::optional<bool> headphoneMuteStatus;
+    QPointer<Mixer> mixer_input;
+    QPointer<Mixer> mixer_playback;
+    QPointer<Mixer> mixer_output;
 
     // The panel's handlers, bound to this window by the set-up.
     std::function<void()> storeDataForMac;

@@ -1,6 +1,6 @@
 // The real MainWindow on the emulated ZR4: what the device receives, what the
 // panel shows and what "config.ini" holds.
-#include "zr4emu.h" // before Qt
+#include "fixtures/emulated_main_window.h" // before Qt
 
 #include "ControlZR4Endpoint0.h"
 #include "gui/core/errors.h"
@@ -34,6 +34,7 @@
 
 using namespace vestrel;
 namespace emu = vestrel::zr4emu;
+using vestrel::testing::setRequests;
 
 namespace {
 
@@ -50,15 +51,6 @@ void writeState(const QByteArray& text) {
     QFile file(panel_state::stateFilePath());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
-}
-
-// "21 01 01 02 00 07 02 00 | 07 00" for every SET request, oldest first.
-QStringList setRequests(const emu::Device& device) {
-    QStringList out;
-    for (const emu::Request& request : device.classRequests())
-        if (request.requestType() == 0x21)
-            out << QString::fromStdString(emu::formatRequest(request));
-    return out;
 }
 
 QString micVolume(int v) {

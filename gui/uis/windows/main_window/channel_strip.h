@@ -42,8 +42,9 @@ public:
 
     explicit ChannelStrip(const Options& options);
 
-    // Reads this strip's level from the shared meter array.
-    void updateMeter();
+    // Reads this strip's level from the shared meter array. Virtual so that a
+    // strip of another look can read its level its own way.
+    virtual void updateMeter();
 
     const Options& options() const { return options_; }
     float meterLevel() const { return meterLevel_; }

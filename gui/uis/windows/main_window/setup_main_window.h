@@ -41,6 +41,32 @@ void restoreDataForMac(MainWindow& window);
 // bar only).
 void resize_grips(MainWindow& window);
 
+// Writes the nine keys of G_PANEL_INFO, in their order, from the window; an
+// absent control or an unset mute state is stored as null.
+void storePannelData(MainWindow& window);
+// Applies a panel record: the monitor choice and format codes (through their
+// cells to the choice controls and format buttons), the two mute states, then
+// the three knobs. Codes are whole numbers, also as text. A missing or unusable
+// key throws ConfigError at its step; the steps before it stay done.
+void restorePannelData(MainWindow& window, const Json& info);
+
+// Strip builders: each builds TOTAL strips of its group from the input record,
+// lists them in the group's shared list and adds them to the group's container.
+// A missing or unusable key throws ConfigError at the position that reads it;
+// the strips of earlier positions stay. A missing container throws Error
+// before any strip is built.
+void add_channels_2_input_mixer(MainWindow& window, const Json& input_data);
+void add_channels_2_asio_out_mixer(MainWindow& window, const Json& data);
+void add_channels_2_wdm_out_mixer(MainWindow& window, const Json& data);
+void add_channels_2_output_mixer(MainWindow& window, const Json& input_data);
+void add_channels_2_wdm_in_mixer(MainWindow& window, const Json& data);
+void add_channels_2_asio_loop_in_mixer(MainWindow& window, const Json& data);
+
+// Schedules every strip of the six groups for deletion and empties the lists.
+void deleteAllChannels(MainWindow& window);
+// Asks every strip of the six groups to read its level again.
+void meterFresh(MainWindow& window);
+
 // The microphone gain readout for a knob value: half the value, then "db".
 QString gainText(int value);
 

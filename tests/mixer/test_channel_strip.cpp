@@ -1,0 +1,94 @@
+// The project's own channel strip: what a strip builder hands it shows up, and
+// its level follows the group's shared meter array.
+
+#include "gui/uis/windows/main_window/GLOBAL.h"
+#include "gui/uis/windows/main_window/channel_strip.h"
+#include "gui/widgets/py_slider/py_slider.h"
+
+#include <QLabel>
+#include <QSlider>
+#include <QtTest>
+
+#include <memory>
+
+using namespace vestrel;
+
+class TestChannelStrip : public QObject {
+    Q_OBJECT
+
+private slots:
+    void optionsShowUp();
+    void levelFollowsSharedArray_data();
+    void levelFollowsSharedArray();
+    void defaultFactoryBuildsWithTheOptions();
+};
+
+void TestChannelStrip::optionsShowUp() {
+    ChannelStripOptions options;
+    options.fader_png = QStringLiteral("image/fader_3.png");
+    options.isOutput = true;
+    options.index = 9;
+    options.listIndex = 1;
+    options.trackName = QStringLiteral("OUT 2");
+    options.basicName = QStringLiteral("Main");
+    options.height = 200;
+    options.max_value = 6;
+    options.min_value = -80;
+    ChannelStrip strip(options);
+    strip.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&strip));
+
+    QCOMPARE(strip.height(), 200);
+    QCOMPARE(strip.name_label->text(), QStringLiteral("OUT 2"));
+    QVERIFY(strip.name_label->isVisible());
+    QCOMPARE(strip.name_label->toolTip(), QStringLiteral("Main"));
+    QCOMPARE(strip.fader->slider->minimum(), -80);
+    QCOMPARE(strip.fader->slider->maximum(), 6);
+    QVERIFY(strip.fader->slider->styleSheet().contains("border-image:url(image/fader_3.png);"));
+    QCOMPARE(strip.options().index, 9);
+    QVERIFY(strip.options().isOutput);
+    // The name sits above the fader.
+    QVERIFY(strip.name_label->geometry().bottom() <= strip.fader->geometry().top());
+}
+
+void TestChannelStrip::levelFollowsSharedArray_data() {
+    QTest::addColumn<int>("listIndex");
+    QTest::addColumn<bool>("reads");
+    QTest::newRow("first slot") << 0 << true;
+    QTest::newRow("last slot") << MAX_CHANNELS - 1 << true;
+    QTest::newRow("beyond the array") << MAX_CHANNELS << false;
+    QTest::newRow("negative") << -1 << false;
+}
+
+void TestChannelStrip::levelFollowsSharedArray() {
+    QFETCH(int, listIndex);
+    QFETCH(bool, reads);
+    float levels[MAX_CHANNELS] = {};
+    ChannelStripOptions options;
+    options.listIndex = listIndex;
+    options.meterData = levels;
+    ChannelStrip strip(options);
+    QCOMPARE(strip.meterLevel(), 0.0f);
+
+    for (float& level : levels)
+        level = -12.5f;
+    QCOMPARE(strip.meterLevel(), 0.0f); // read only when asked
+    strip.updateMeter();
+    QCOMPARE(strip.meterLevel(), reads ? -12.5f : 0.0f);
+    // A strip without a slot in the array shows no level at all.
+    QCOMPARE(strip.meter_label->text(), reads ? QStringLiteral("-12.5") : QString());
+}
+
+void TestChannelStrip::defaultFactoryBuildsWithTheOptions() {
+    ChannelStripOptions options;
+    options.trackName = QStringLiteral("IN 1");
+    options.meterData = G_METER_DATA.INPUT_METER;
+    std::unique_ptr<ChannelStrip> strip(channelStripFactory()(options));
+    QVERIFY(strip);
+    QCOMPARE(strip->name_label->text(), QStringLiteral("IN 1"));
+    QCOMPARE(strip->options().meterData, G_METER_DATA.INPUT_METER);
+    QCOMPARE(strip->parentWidget(), nullptr);
+}
+
+QTEST_MAIN(TestChannelStrip)
+#include "test_channel_strip.moc"
