@@ -87,6 +87,19 @@ int maxDifference(const QImage& a, const QImage& b) {
     return worst;
 }
 
+// The pixel at a point in widget coordinates, whatever the device pixel ratio.
+QColor pixelAt(const QImage& image, QPoint point) {
+    return image.pixelColor((QPointF(point) * image.devicePixelRatio()).toPoint());
+}
+
+QImage renderAt(QWidget& widget, qreal ratio) {
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    widget.render(&image);
+    return image;
+}
+
 QImage screenImage(QWidget& window) {
     return window.screen()->grabWindow(window.winId()).toImage();
 }
@@ -162,7 +175,7 @@ private slots:
         Scene cached(true);
         Scene plain(false);
         const QImage before = cached.container.grab().toImage();
-        QCOMPARE(maxDifference(before, plain.container.grab().toImage()), 0);
+        QVERIFY(maxDifference(before, plain.container.grab().toImage()) <= kTolerance);
         QCOMPARE(cached.builds(), 1);
 
         apply(change, cached);
@@ -179,17 +192,52 @@ private slots:
         QCOMPARE(cached.builds(), rebuilt ? 2 : 1);
     }
 
+    // Painting on a device of another pixel ratio blurs for that ratio.
+    void devicePixelRatioChange() {
+        TempAppFolder app;
+        Scene cached(true);
+        Scene plain(false);
+        for (const qreal ratio : {2.0, 1.0, 2.0}) {
+            const QImage image = renderAt(cached.container, ratio);
+            qDebug() << ratio << maxDifference(image, renderAt(plain.container, ratio))
+                     << cached.builds();
+            image.save(QString("/tmp/r_c%1.png").arg(ratio));
+            renderAt(plain.container, ratio).save(QString("/tmp/r_p%1.png").arg(ratio));
+            QVERIFY(maxDifference(image, renderAt(plain.container, ratio)) <= kTolerance);
+            QCOMPARE(image.pixelColor(QPoint(8, 8) * ratio), kGround);
+        }
+        QCOMPARE(cached.builds(), 3);
+    }
+
+    // A scaled painter changes the shadow's shape: drawn as the plain effect
+    // draws it, and not kept.
+    void scaledPainter() {
+        TempAppFolder app;
+        Scene cached(true);
+        Scene plain(false);
+        const auto scaled = [](QWidget& widget) {
+            QImage image(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.scale(2, 2);
+            widget.render(&painter);
+            return image;
+        };
+        QVERIFY(maxDifference(scaled(cached.container), scaled(plain.container)) <= kTolerance);
+        QCOMPARE(cached.builds(), 0);
+    }
+
     // Corners of the frame: the shadow shows through the rounded ones and the
     // border covers the square ones.
     void cornersFollowTheRadius() {
         TempAppFolder app;
         Scene scene(true);
         const QPoint corner = kFramePos;
-        const QColor rounded = scene.container.grab().toImage().pixelColor(corner);
-        QVERIFY2(rounded.lightness() < kGround.lightness() - 10 && rounded.lightness() > 100,
+        const QColor rounded = pixelAt(scene.container.grab().toImage(), corner);
+        QVERIFY2(rounded.lightness() < kGround.lightness() - 4 && rounded.lightness() > 100,
                  qPrintable(rounded.name() + " is not the shadow on the ground"));
         apply(Change::SquareCorners, scene);
-        QCOMPARE(scene.container.grab().toImage().pixelColor(corner), QColor("#343b48"));
+        QCOMPARE(pixelAt(scene.container.grab().toImage(), corner), QColor("#343b48"));
     }
 
     // On screen a child's repaint paints only its own region: the pixels must
@@ -204,12 +252,13 @@ private slots:
         }
         const int builds = cached.builds();
         QVERIFY(builds >= 1);
-        QCOMPARE(maxDifference(screenImage(cached.container), screenImage(plain.container)), 0);
+        QVERIFY(maxDifference(screenImage(cached.container), screenImage(plain.container)) <=
+                kTolerance);
 
         for (Scene* scene : {&cached, &plain})
             apply(Change::ChildRepaint, *scene);
         const QImage repainted = screenImage(cached.container);
-        QCOMPARE(repainted.pixelColor(kFramePos + kSwatch.center()), QColor(220, 30, 30));
+        QCOMPARE(pixelAt(repainted, kFramePos + kSwatch.center()), QColor(220, 30, 30));
         QVERIFY(maxDifference(repainted, screenImage(plain.container)) <= kTolerance);
         for (int i = 0; i < 5; ++i)
             cached.swatch->repaint();

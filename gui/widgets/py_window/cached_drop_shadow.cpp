@@ -1,6 +1,7 @@
 #include "gui/widgets/py_window/cached_drop_shadow.h"
 
 #include <QEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -49,50 +50,62 @@ CachedDropShadowEffect::CachedDropShadowEffect(QWidget* watched)
 }
 
 void CachedDropShadowEffect::draw(QPainter* painter) {
-    // Installed elsewhere, or nothing to shadow: the plain effect's own path.
+    // Installed elsewhere, nothing to shadow, or a scaled or rotated painter
+    // (printing, say): the plain effect's own path.
+    const QTransform world = painter->worldTransform();
     if (!watched_ || watched_->graphicsEffect() != this || !painter->device() ||
-        (blurRadius() <= 0 && offset().isNull())) {
+        world.type() > QTransform::TxTranslate || (blurRadius() <= 0 && offset().isNull())) {
         QGraphicsDropShadowEffect::draw(painter);
         return;
     }
 
     // The rectangles the plain effect pads its offscreen copy to, in device pixels.
-    const QTransform world = painter->worldTransform();
     const QRectF sourceRect = world.mapRect(QRectF(watched_->rect()));
     const QRect effectRect = boundingRectFor(sourceRect).toAlignedRect();
     const qreal dpr = painter->device()->devicePixelRatio();
     const Key key{
         effectRect.size(), sourceRect.size().toSize(), dpr, blurRadius(), offset(), color()};
-    // A scaled or rotated painter (printing, say) changes the shadow's shape: not kept.
-    const bool keep = world.type() <= QTransform::TxTranslate;
-
-    if (keep && key_ == key) {
+    if (key_ == key) {
         painter->setWorldTransform(QTransform());
         painter->drawImage(effectRect.topLeft(), shadow_);
         painter->setWorldTransform(world);
-        // Paints only the region being repainted, straight onto the device.
-        drawSource(painter);
+        drawWatched(painter, world, dpr);
         return;
     }
 
     // The widget and its children on a transparent pixmap, as the plain effect
-    // renders them. sourcePixmap() would do the same but also leave the copy in
-    // the pixmap cache, where drawSource() would later take it even if stale.
+    // renders them (sourcePixmap() would also keep a copy in the pixmap cache).
     QPixmap source(effectRect.size() * dpr);
     source.setDevicePixelRatio(dpr);
     source.fill(Qt::transparent);
     watched_->render(&source, world.map(QPoint()) - effectRect.topLeft(), QRegion(),
                      QWidget::DrawChildren);
-    const QImage shadow = dropShadowImage(source, offset(), blurRadius(), color());
-    if (keep) {
-        shadow_ = shadow;
-        key_ = key;
-        ++shadowBuilds_;
-    }
+    shadow_ = dropShadowImage(source, offset(), blurRadius(), color());
+    key_ = key;
+    ++shadowBuilds_;
     painter->setWorldTransform(QTransform());
-    painter->drawImage(effectRect.topLeft(), shadow);
-    painter->drawPixmap(effectRect.topLeft(), source);
+    painter->drawImage(effectRect.topLeft(), shadow_);
     painter->setWorldTransform(world);
+    // Drawn as on every later paint; at a fractional device pixel ratio the
+    // offscreen copy can sit a pixel off.
+    drawWatched(painter, world, dpr);
+}
+
+void CachedDropShadowEffect::drawWatched(QPainter* painter, const QTransform& world, qreal dpr) {
+    // Only the part being repainted (the system clip, in device pixels), straight
+    // onto the device. drawSource() would do the same, but through
+    // QWidget::render() onto a painter it draws the widget offset a second time.
+    QRect part = watched_->rect();
+    const QRegion clip = painter->paintEngine()->systemClip();
+    if (!clip.isEmpty()) {
+        const QRectF logical(QRectF(clip.boundingRect()).topLeft() / dpr,
+                             QRectF(clip.boundingRect()).size() / dpr);
+        part &= logical.toAlignedRect().translated(-world.map(QPoint()));
+    }
+    if (part.isEmpty())
+        return;
+    // render() puts the top-left corner of the part at the target offset.
+    watched_->render(painter, part.topLeft(), QRegion(part), QWidget::DrawChildren);
 }
 
 void CachedDropShadowEffect::sourceChanged(ChangeFlags flags) {

@@ -45,6 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void drawWatched(QPainter* painter, const QTransform& world, qreal dpr);
+
     // What the cached shadow was built for, in device pixels.
     struct Key {
         QSize effectSize;
