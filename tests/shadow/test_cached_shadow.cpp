@@ -14,7 +14,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <memory>
 
 using namespace vestrel;
 using vestrel::testing::TempAppFolder;
