@@ -5,6 +5,7 @@
 #include "gui/core/json_settings.h"
 #include "gui/core/json_themes.h"
 #include "gui/uis/windows/main_window/panel_state_file.h"
+#include "gui/widgets/drop_shadow.h"
 #include "gui/widgets/py_knob/py_knob.h"
 #include "gui/widgets/py_meter/py_meter.h"
 #include "gui/widgets/py_window/py_window.h"
@@ -17,7 +18,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QGraphicsEffect>
+#include <QGraphicsDropShadowEffect>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
@@ -142,6 +143,16 @@ int main(int argc, char** argv) {
     meter.set_value(-120, -240);
     const double meterPaint = paintMs(&meter, 500);
     const double windowPaint = paintMs(&window, 100);
+    // Each paint after a change of the shadow's colour blurs it again, as a resize does.
+    QGraphicsDropShadowEffect* shadow = window.ui.window->shadow;
+    const QColor shadowColor = shadow->color();
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    const double windowPaintReblurred = perCall(50, [&](int i) {
+        shadow->setColor(i % 2 ? shadowColor : QColor(0, 0, 0, 150));
+        image.fill(Qt::transparent);
+        window.render(&image);
+    });
+    shadow->setColor(shadowColor);
     window.ui.window->graphicsEffect()->setEnabled(false);
     const double windowPaintNoShadow = paintMs(&window, 100);
     const double stepRepaintNoShadow = perCall(100, [&](int i) {
@@ -149,6 +160,14 @@ int main(int argc, char** argv) {
         window.speaker_knob->repaint();
     });
     window.ui.window->graphicsEffect()->setEnabled(true);
+    // For comparison, the plain effect of the same settings, which blurs on every paint.
+    window.ui.window->shadow =
+        installDropShadow(window.ui.window, shadow->blurRadius(), shadow->color());
+    const double windowPaintPlain = paintMs(&window, 50);
+    const double stepRepaintPlain = perCall(50, [&](int i) {
+        window.speaker_knob->set_value(i % 2 ? -40 : -41);
+        window.speaker_knob->repaint();
+    });
 
     std::fprintf(report,
                  "knob step (set_value -> request -> config.ini)  %6.3f ms   bare transfer %6.3f "
@@ -159,13 +178,19 @@ int main(int argc, char** argv) {
     std::fprintf(report, "speaker knob step with its repaint on screen    %6.3f ms\n", stepRepaint);
     std::fprintf(report, "  the same with the frame's shadow off          %6.3f ms\n",
                  stepRepaintNoShadow);
+    std::fprintf(report, "  the same with a plain drop-shadow effect      %6.3f ms\n",
+                 stepRepaintPlain);
     std::fprintf(report, "paint: speaker knob 150x150                      %6.3f ms\n", knobPaint);
     std::fprintf(report, "paint: level meter 40x200                        %6.3f ms\n", meterPaint);
     std::fprintf(report,
                  "paint: whole window %dx%d                      %6.3f ms (target < 4 ms)\n",
                  window.width(), window.height(), windowPaint);
+    std::fprintf(report, "  the same with the shadow blurred again        %6.3f ms\n",
+                 windowPaintReblurred);
     std::fprintf(report, "  the same with the frame's shadow off          %6.3f ms\n",
                  windowPaintNoShadow);
+    std::fprintf(report, "  the same with a plain drop-shadow effect      %6.3f ms\n",
+                 windowPaintPlain);
     std::fprintf(report,
                  "construction: fonts set up %.1f ms, window tree %.1f ms, tray icon %.1f ms, "
                  "whole MainWindow %.1f ms (second build)\n",

@@ -2,10 +2,10 @@
 
 #include "gui/core/json_settings.h"
 #include "gui/core/style_template.h"
+#include "gui/widgets/py_window/cached_drop_shadow.h"
 #include "gui/widgets/py_window/styles.h"
 
 #include <QColor>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 
 namespace vestrel {
@@ -25,7 +25,9 @@ PyWindow::PyWindow(QWidget* parent, const Options& options)
 
     if (configBool(settings, {"custom_title_bar"}, QStringLiteral("settings.json")) &&
         enable_shadow) {
-        shadow = new QGraphicsDropShadowEffect(this);
+        // Blurred once and reused: a plain effect would blur the whole frame on
+        // every repaint of any control in it.
+        shadow = new CachedDropShadowEffect(this);
         shadow->setBlurRadius(20);
         shadow->setXOffset(0);
         shadow->setYOffset(0);
