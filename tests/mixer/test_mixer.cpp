@@ -1,20 +1,16 @@
 // The strip containers: their look, their strip row and their shadow.
 
 #include "gui/core/errors.h"
-#include "gui/core/json_settings.h"
 #include "gui/core/json_themes.h"
-#include "gui/core/paths.h"
 #include "gui/uis/windows/main_window/mixer.h"
+#include "fixtures/chrome_host.h"
 
-#include <QDir>
-#include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace vestrel;
@@ -146,37 +142,21 @@ void TestMixer::missingThemeColoursFailConstruction_data() {
     QTest::addColumn<QString>("key");
     QTest::newRow("no dark_four") << QByteArray(R"({"app_color": {"mixer_color_bg": "#000"}})")
                                   << "dark_four";
-    QTest::newRow("no mixer_color_bg") << QByteArray(R"({"app_color": {"dark_four": "#000"}})")
-                                       << "mixer_color_bg";
+    QTest::newRow("no mixer_color_bg")
+        << QByteArray(R"({"app_color": {"dark_four": "#000"}})") << "mixer_color_bg";
 }
 
 void TestMixer::missingThemeColoursFailConstruction() {
     QFETCH(QByteArray, theme);
     QFETCH(QString, key);
-    QTemporaryDir dir;
-    const QString core = dir.path() + "/gui/core";
-    QDir().mkpath(core + "/settings");
-    QDir().mkpath(core + "/gui/themes");
-    QFile s(core + "/settings/settings.json");
-    QVERIFY(s.open(QIODevice::WriteOnly));
-    s.write(R"({"theme_name": "t"})");
-    s.close();
-    QFile t(core + "/gui/themes/t.json");
-    QVERIFY(t.open(QIODevice::WriteOnly));
-    t.write(theme);
-    t.close();
-    paths::setApplicationFolderForTesting(dir.path());
-    Settings::resetForTesting();
-    Themes::resetForTesting();
+    testing::TempAppFolder app;
+    app.writeTheme(Json::parse(theme.toStdString()));
     try {
         Mixer mixer;
         QFAIL("construction should fail");
     } catch (const ConfigError& e) {
         QVERIFY2(QString(e.what()).contains(key), e.what());
     }
-    paths::setApplicationFolderForTesting({});
-    Settings::resetForTesting();
-    Themes::resetForTesting();
 }
 
 void TestMixer::frameIsEmpty() {

@@ -3,10 +3,10 @@
 
 #include "ControlZR4Endpoint0.h"
 #include "gui/core/errors.h"
+#include "support/capture_output.h"
 
 #include <libusb.h>
 
-#include <QTemporaryFile>
 #include <QtTest>
 
 #include <linux/usbdevice_fs.h>
@@ -28,36 +28,6 @@ namespace {
 // Vendor and product identifier as the "Device found:" line shows them.
 const QString kIds = QString::asprintf("%04x:0001", VESTREL_VENDOR_ID);
 
-// Collects what the code under test prints on standard output.
-class StdoutCapture {
-public:
-    StdoutCapture() {
-        file_.open();
-        std::fflush(stdout);
-        saved_ = ::dup(STDOUT_FILENO);
-        ::dup2(file_.handle(), STDOUT_FILENO);
-    }
-    ~StdoutCapture() { restore(); }
-    QStringList lines() {
-        restore();
-        file_.seek(0);
-        const QString text = QString::fromUtf8(file_.readAll());
-        return text.split('\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    void restore() {
-        if (saved_ < 0)
-            return;
-        std::fflush(stdout);
-        ::dup2(saved_, STDOUT_FILENO);
-        ::close(saved_);
-        saved_ = -1;
-    }
-    QTemporaryFile file_;
-    int saved_ = -1;
-};
-
 // A construction: the object when it succeeded, the lines it printed, and the
 // error that ended it otherwise.
 struct Opening {
@@ -70,7 +40,7 @@ struct Opening {
 
 Opening open() {
     Opening o;
-    StdoutCapture capture;
+    test::CaptureOutput capture;
     try {
         o.control = std::make_unique<ControlZR4Endpoint0>();
     } catch (const DeviceNotFound& e) {
@@ -82,6 +52,7 @@ Opening open() {
     } catch (const std::exception& e) {
         o.error = e.what();
     }
+    capture.restore();
     o.lines = capture.lines();
     return o;
 }

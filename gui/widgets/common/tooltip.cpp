@@ -1,5 +1,7 @@
 #include "gui/widgets/common/tooltip.h"
 
+#include "gui/widgets/drop_shadow.h"
+
 #include "gui/core/style_template.h"
 
 #include <QColor>
@@ -63,12 +65,7 @@ void ToolTip::build(QWidget* parent, const QString& tooltip, const QString& styl
     setParent(parent);
     setText(tooltip);
     adjustSize();
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(30);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
-    shadow->setColor(QColor(0, 0, 0, 80));
-    setGraphicsEffect(shadow);
+    shadow = installDropShadow(this, 30, QColor(0, 0, 0, 80));
 }
 
 } // namespace vestrel

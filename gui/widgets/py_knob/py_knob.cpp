@@ -1,5 +1,7 @@
 #include "gui/widgets/py_knob/py_knob.h"
 
+#include "gui/widgets/drop_shadow.h"
+
 #include "gui/core/event_guard.h"
 #include "gui/core/hooks.h"
 
@@ -80,12 +82,7 @@ void PyKnob::driver_set_value(int v) {
 void PyKnob::add_shadow(bool enable, double radius) {
     if (!enable)
         return;
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(width() * radius);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
-    shadow->setColor(QColor(progress_color));
-    setGraphicsEffect(shadow);
+    shadow = installDropShadow(this, width() * radius, QColor(progress_color));
 }
 
 void PyKnob::setValueFromEvent(const char* where) {

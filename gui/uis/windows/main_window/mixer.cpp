@@ -1,5 +1,7 @@
 #include "gui/uis/windows/main_window/mixer.h"
 
+#include "gui/widgets/drop_shadow.h"
+
 #include "gui/core/json_themes.h"
 
 #include <QColor>
@@ -100,14 +102,11 @@ void Mixer::add_shadow(bool enable) {
     if (!enable)
         return;
     const QString colour = themeColor(themes, "mixer_color_bg");
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(width() * 0.2);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
-    shadow->setColor(QColor(colour));
-    setGraphicsEffect(shadow); // deletes the earlier effect
+    shadow = installDropShadow(this, width() * 0.2, QColor(colour)); // deletes the earlier one
 }
 
-Mixer_Frame::Mixer_Frame(const QString& title) : QWidget(nullptr) { Q_UNUSED(title); }
+Mixer_Frame::Mixer_Frame(const QString& title) : QWidget(nullptr) {
+    Q_UNUSED(title);
+}
 
 } // namespace vestrel
