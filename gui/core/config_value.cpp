@@ -27,8 +27,8 @@ const Json& lookUp(const Json& items, std::initializer_list<const char*> keys,
 
 void wrongType(const QString& file, std::initializer_list<const char*> keys, const char* expected,
                const Json& found) {
-    throw ConfigError(file.toStdString() + ": key '" + keyPathText(keys) + "' must be " +
-                      expected + ", not " + found.type_name());
+    throw ConfigError(file.toStdString() + ": key '" + keyPathText(keys) + "' must be " + expected +
+                      ", not " + found.type_name());
 }
 
 } // namespace detail
@@ -58,8 +58,7 @@ QString configString(const Json& items, std::initializer_list<const char*> keys,
 std::pair<int, int> configIntPair(const Json& items, std::initializer_list<const char*> keys,
                                   const QString& file) {
     const Json& v = detail::lookUp(items, keys, file);
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() ||
-        !v[1].is_number_integer())
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer())
         detail::wrongType(file, keys, "an array of two integers", v);
     return {v[0].get<int>(), v[1].get<int>()};
 }

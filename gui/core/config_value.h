@@ -15,8 +15,7 @@ using Json = nlohmann::ordered_json;
 
 namespace detail {
 std::string keyPathText(std::initializer_list<const char*> keys);
-const Json& lookUp(const Json& items, std::initializer_list<const char*> keys,
-                   const QString& file);
+const Json& lookUp(const Json& items, std::initializer_list<const char*> keys, const QString& file);
 [[noreturn]] void wrongType(const QString& file, std::initializer_list<const char*> keys,
                             const char* expected, const Json& found);
 } // namespace detail

@@ -5,29 +5,31 @@
 
 namespace vestrel::json_io {
 
-std::string writtenForm(const Json& value) { return value.dump(4, ' ', true); }
+std::string writtenForm(const Json& value) {
+    return value.dump(4, ' ', true);
+}
 
 void writeFile(const QString& path, const Json& value) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ConfigError(path.toStdString() + ": cannot write: " +
-                          file.errorString().toStdString());
+        throw ConfigError(path.toStdString() +
+                          ": cannot write: " + file.errorString().toStdString());
     const std::string text = writtenForm(value);
     if (file.write(text.data(), static_cast<qint64>(text.size())) !=
         static_cast<qint64>(text.size()))
-        throw ConfigError(path.toStdString() + ": cannot write: " +
-                          file.errorString().toStdString());
+        throw ConfigError(path.toStdString() +
+                          ": cannot write: " + file.errorString().toStdString());
 }
 
 Json readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw ConfigError(path.toStdString() + ": cannot open: " +
-                          file.errorString().toStdString());
+        throw ConfigError(path.toStdString() +
+                          ": cannot open: " + file.errorString().toStdString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw ConfigError(path.toStdString() + ": cannot read: " +
-                          file.errorString().toStdString());
+        throw ConfigError(path.toStdString() +
+                          ": cannot read: " + file.errorString().toStdString());
     // The JSON library would skip a byte-order mark; the file format does not allow one.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         throw ConfigError(path.toStdString() + ": not valid JSON: starts with a byte-order mark");

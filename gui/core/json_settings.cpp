@@ -33,8 +33,12 @@ const ClassValues& ensureClassValues() {
 
 const QString Settings::json_file = QStringLiteral("settings/settings.json");
 
-QString Settings::current_dir() { return ensureClassValues().currentDir; }
-QString Settings::settings_path() { return ensureClassValues().settingsPath; }
+QString Settings::current_dir() {
+    return ensureClassValues().currentDir;
+}
+QString Settings::settings_path() {
+    return ensureClassValues().settingsPath;
+}
 
 void Settings::firstLoad() {
     classValues().reset();
@@ -44,11 +48,17 @@ void Settings::firstLoad() {
                   path);
 }
 
-Settings::Settings() : items(Json::object()) { deserialize(); }
+Settings::Settings() : items(Json::object()) {
+    deserialize();
+}
 
-void Settings::serialize() const { json_io::writeFile(settings_path(), items); }
+void Settings::serialize() const {
+    json_io::writeFile(settings_path(), items);
+}
 
-void Settings::deserialize() { items = json_io::readFile(settings_path()); }
+void Settings::deserialize() {
+    items = json_io::readFile(settings_path());
+}
 
 QString Settings::settingsFolderPath(const QString& file) {
     return paths::normalise(
@@ -71,6 +81,8 @@ Json Settings::readFromJson(const QString& file) {
     }
 }
 
-void Settings::resetForTesting() { classValues().reset(); }
+void Settings::resetForTesting() {
+    classValues().reset();
+}
 
 } // namespace vestrel

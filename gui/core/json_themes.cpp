@@ -47,10 +47,18 @@ const ClassValues& ensureClassValues() {
 }
 } // namespace
 
-Json Themes::setup_settings_items() { return ensureClassValues().settings; }
-QString Themes::json_file() { return ensureClassValues().jsonFile; }
-QString Themes::current_dir() { return ensureClassValues().currentDir; }
-QString Themes::settings_path() { return ensureClassValues().settingsPath; }
+Json Themes::setup_settings_items() {
+    return ensureClassValues().settings;
+}
+QString Themes::json_file() {
+    return ensureClassValues().jsonFile;
+}
+QString Themes::current_dir() {
+    return ensureClassValues().currentDir;
+}
+QString Themes::settings_path() {
+    return ensureClassValues().settingsPath;
+}
 
 void Themes::firstLoad() {
     classValues().reset();
@@ -62,13 +70,21 @@ void Themes::firstLoad() {
     classValues() = std::move(values);
 }
 
-Themes::Themes() : items(Json::object()) { deserialize(); }
+Themes::Themes() : items(Json::object()) {
+    deserialize();
+}
 
-void Themes::serialize() const { json_io::writeFile(settings_path(), items); }
+void Themes::serialize() const {
+    json_io::writeFile(settings_path(), items);
+}
 
-void Themes::deserialize() { items = json_io::readFile(settings_path()); }
+void Themes::deserialize() {
+    items = json_io::readFile(settings_path());
+}
 
-void Themes::resetForTesting() { classValues().reset(); }
+void Themes::resetForTesting() {
+    classValues().reset();
+}
 
 QString themeColor(const Json& themeItems, const char* name) {
     return configString(themeItems, {"app_color", name}, QStringLiteral("theme file"));

@@ -75,8 +75,12 @@ QString applicationFolder() {
     return slash <= 0 ? QStringLiteral("/") : exe.left(slash);
 }
 
-QString coreFolder() { return normalise(join(applicationFolder(), QStringLiteral("gui/core"))); }
+QString coreFolder() {
+    return normalise(join(applicationFolder(), QStringLiteral("gui/core")));
+}
 
-void setApplicationFolderForTesting(const QString& folder) { overrideFolder() = folder; }
+void setApplicationFolderForTesting(const QString& folder) {
+    overrideFolder() = folder;
+}
 
 } // namespace vestrel::paths

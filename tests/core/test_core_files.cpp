@@ -112,12 +112,24 @@ void TestCoreFiles::join_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "/a/b" << "c.svg" << "/a/b/c.svg";
-    QTest::newRow("folder ends with /") << "/a/b/" << "c.svg" << "/a/b/c.svg";
-    QTest::newRow("name starts with /") << "/a/b" << "/etc/x" << "/etc/x";
-    QTest::newRow("empty name") << "/a/b/" << "" << "/a/b/";
-    QTest::newRow("empty name, no slash") << "/a/b" << "" << "/a/b/";
-    QTest::newRow("subfolder name") << "/a" << "sub/c.svg" << "/a/sub/c.svg";
+    QTest::newRow("plain") << "/a/b"
+                           << "c.svg"
+                           << "/a/b/c.svg";
+    QTest::newRow("folder ends with /") << "/a/b/"
+                                        << "c.svg"
+                                        << "/a/b/c.svg";
+    QTest::newRow("name starts with /") << "/a/b"
+                                        << "/etc/x"
+                                        << "/etc/x";
+    QTest::newRow("empty name") << "/a/b/"
+                                << ""
+                                << "/a/b/";
+    QTest::newRow("empty name, no slash") << "/a/b"
+                                          << ""
+                                          << "/a/b/";
+    QTest::newRow("subfolder name") << "/a"
+                                    << "sub/c.svg"
+                                    << "/a/sub/c.svg";
 }
 
 void TestCoreFiles::join() {
@@ -130,19 +142,32 @@ void TestCoreFiles::join() {
 void TestCoreFiles::normalise_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("already normal") << "/a/b/c" << "/a/b/c";
-    QTest::newRow("repeated /") << "/a//b///c" << "/a/b/c";
-    QTest::newRow("trailing /") << "/a/b/" << "/a/b";
-    QTest::newRow("dot") << "/a/./b/." << "/a/b";
-    QTest::newRow("dot dot") << "/a/b/../c" << "/a/c";
-    QTest::newRow("dot dot twice") << "/a/b/c/../../d" << "/a/d";
-    QTest::newRow("dot dot above root") << "/../a" << "/a";
-    QTest::newRow("relative dot dot kept") << "../a/b" << "../a/b";
-    QTest::newRow("relative leaves start") << "a/../../b" << "../b";
-    QTest::newRow("relative to nothing") << "a/.." << ".";
-    QTest::newRow("root") << "/" << "/";
-    QTest::newRow("empty") << "" << ".";
-    QTest::newRow("relative with dots") << "./gui/./core//x/" << "gui/core/x";
+    QTest::newRow("already normal") << "/a/b/c"
+                                    << "/a/b/c";
+    QTest::newRow("repeated /") << "/a//b///c"
+                                << "/a/b/c";
+    QTest::newRow("trailing /") << "/a/b/"
+                                << "/a/b";
+    QTest::newRow("dot") << "/a/./b/."
+                         << "/a/b";
+    QTest::newRow("dot dot") << "/a/b/../c"
+                             << "/a/c";
+    QTest::newRow("dot dot twice") << "/a/b/c/../../d"
+                                   << "/a/d";
+    QTest::newRow("dot dot above root") << "/../a"
+                                        << "/a";
+    QTest::newRow("relative dot dot kept") << "../a/b"
+                                           << "../a/b";
+    QTest::newRow("relative leaves start") << "a/../../b"
+                                           << "../b";
+    QTest::newRow("relative to nothing") << "a/.."
+                                         << ".";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("empty") << ""
+                           << ".";
+    QTest::newRow("relative with dots") << "./gui/./core//x/"
+                                        << "gui/core/x";
 }
 
 void TestCoreFiles::normalise() {
@@ -153,8 +178,8 @@ void TestCoreFiles::normalise() {
 
 void TestCoreFiles::applicationFolderIsTheExecutables() {
     paths::setApplicationFolderForTesting({});
-    QCOMPARE(paths::applicationFolder(), QFileInfo(QCoreApplication::applicationFilePath())
-                                             .canonicalPath());
+    QCOMPARE(paths::applicationFolder(),
+             QFileInfo(QCoreApplication::applicationFilePath()).canonicalPath());
     QCOMPARE(paths::coreFolder(), paths::applicationFolder() + "/gui/core");
 }
 
@@ -165,9 +190,8 @@ void TestCoreFiles::settingsFirstLoadWarnsWithoutFile() {
     test::CaptureOutput out;
     Settings::firstLoad();
     out.restore();
-    QCOMPARE(out.lines(),
-             QStringList{"WARNING: \"settings.json\" not found! check in the folder " +
-                         app.settingsFile()});
+    QCOMPARE(out.lines(), QStringList{"WARNING: \"settings.json\" not found! check in the folder " +
+                                      app.settingsFile()});
     QCOMPARE(Settings::settings_path(), app.settingsFile());
     QCOMPARE(Settings::current_dir(), app.core());
 }
@@ -189,8 +213,8 @@ void TestCoreFiles::settingsConstructionFailures_data() {
     QTest::newRow("missing") << false << QByteArray() << "cannot open";
     QTest::newRow("malformed") << true << QByteArray("{\"a\": 1,") << "not valid JSON";
     QTest::newRow("empty") << true << QByteArray() << "not valid JSON";
-    QTest::newRow("byte-order mark") << true << QByteArray("\xEF\xBB\xBF{\"a\": 1}")
-                                     << "byte-order mark";
+    QTest::newRow("byte-order mark")
+        << true << QByteArray("\xEF\xBB\xBF{\"a\": 1}") << "byte-order mark";
     QTest::newRow("not UTF-8") << true << QByteArray("{\"a\": \"\xFF\xFE\"}") << "not valid JSON";
 }
 
@@ -459,12 +483,29 @@ void TestCoreFiles::shippedDataFilesHoldEveryKey() {
     configString(s, {"version"}, f);
 
     const Json theme = Themes().items;
-    for (const char* key :
-         {"bg_one", "bg_two", "bg_three", "dark_one", "dark_three", "dark_four", "icon_color",
-          "icon_hover", "icon_pressed", "icon_active", "context_color", "text_foreground",
-          "text_title", "text_active", "text_description", "strip_title",
-          "mic_gain_knob_progress", "mic_gain_knob_bg", "speaker_knob", "green", "oringe", "red",
-          "mixer_color_bg"}) {
+    for (const char* key : {"bg_one",
+                            "bg_two",
+                            "bg_three",
+                            "dark_one",
+                            "dark_three",
+                            "dark_four",
+                            "icon_color",
+                            "icon_hover",
+                            "icon_pressed",
+                            "icon_active",
+                            "context_color",
+                            "text_foreground",
+                            "text_title",
+                            "text_active",
+                            "text_description",
+                            "strip_title",
+                            "mic_gain_knob_progress",
+                            "mic_gain_knob_bg",
+                            "speaker_knob",
+                            "green",
+                            "oringe",
+                            "red",
+                            "mixer_color_bg"}) {
         const QColor colour(themeColor(theme, key));
         QVERIFY2(colour.isValid(), key);
     }
@@ -484,11 +525,16 @@ void TestCoreFiles::shippedDataFilesHoldEveryKey() {
 void TestCoreFiles::svgIconPaths_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected"); // relative to the application folder, or absolute
-    QTest::newRow("plain") << "icon_close.svg" << "gui/core/gui/images/svg_icons/icon_close.svg";
-    QTest::newRow("subfolder") << "sub/x.svg" << "gui/core/gui/images/svg_icons/sub/x.svg";
-    QTest::newRow("absolute") << "/tmp//x.svg" << "/tmp/x.svg";
-    QTest::newRow("leaves the folder") << "../../x.svg" << "gui/core/gui/x.svg";
-    QTest::newRow("empty") << "" << "gui/core/gui/images/svg_icons";
+    QTest::newRow("plain") << "icon_close.svg"
+                           << "gui/core/gui/images/svg_icons/icon_close.svg";
+    QTest::newRow("subfolder") << "sub/x.svg"
+                               << "gui/core/gui/images/svg_icons/sub/x.svg";
+    QTest::newRow("absolute") << "/tmp//x.svg"
+                              << "/tmp/x.svg";
+    QTest::newRow("leaves the folder") << "../../x.svg"
+                                       << "gui/core/gui/x.svg";
+    QTest::newRow("empty") << ""
+                           << "gui/core/gui/images/svg_icons";
 }
 
 void TestCoreFiles::svgIconPaths() {
@@ -534,10 +580,14 @@ void TestCoreFiles::styleTemplateFills_data() {
     QTest::newRow("placeholders and braces")
         << "QFrame {{ background: {_bg}; border-radius: {_radius}px; }}"
         << "QFrame { background: #101010; border-radius: 8px; }";
-    QTest::newRow("repeated placeholder") << "{_bg}{_bg}" << "#101010#101010";
-    QTest::newRow("double keeps its fraction") << "{_scale}" << "1.5";
-    QTest::newRow("whole double") << "{_whole}" << "2.0";
-    QTest::newRow("no placeholders") << "a {{}} b" << "a {} b";
+    QTest::newRow("repeated placeholder") << "{_bg}{_bg}"
+                                          << "#101010#101010";
+    QTest::newRow("double keeps its fraction") << "{_scale}"
+                                               << "1.5";
+    QTest::newRow("whole double") << "{_whole}"
+                                  << "2.0";
+    QTest::newRow("no placeholders") << "a {{}} b"
+                                     << "a {} b";
 }
 
 void TestCoreFiles::styleTemplateFills() {

@@ -41,9 +41,14 @@ private slots:
 
 void TestSharedState::constants() {
     QCOMPARE(MAX_CHANNELS, 32);
-    const int flags[] = {G_INPUT_FLAG,    G_OUTPUT_FLAG,   G_WDM_IN_FLAG,
-                         G_WDM_OUT_FLAG,  G_ASIO_IN_FLAG,  G_ASIO_OUT_FLAG,
-                         G_ASIO_LOOP_BACK_IN_FLAG, G_ASIO_LOOP_BACK_OUT_FLAG};
+    const int flags[] = {G_INPUT_FLAG,
+                         G_OUTPUT_FLAG,
+                         G_WDM_IN_FLAG,
+                         G_WDM_OUT_FLAG,
+                         G_ASIO_IN_FLAG,
+                         G_ASIO_OUT_FLAG,
+                         G_ASIO_LOOP_BACK_IN_FLAG,
+                         G_ASIO_LOOP_BACK_OUT_FLAG};
     for (int i = 0; i < 8; ++i)
         QCOMPARE(flags[i], i);
     QCOMPARE(G_HEIGHT_OF_OUT_MIXER_STRIP, 200);
