@@ -11,6 +11,7 @@
 #include "gui/uis/windows/main_window/mixer.h"
 #include "gui/uis/windows/main_window/setup_main_window.h"
 #include "gui/uis/windows/main_window/trayIcon.h"
+#include "gui/widgets/common/icon_tint.h"
 #include "gui/widgets/py_left_column/py_left_column.h"
 #include "gui/widgets/py_knob/py_knob.h"
 #include "gui/widgets/py_left_menu/py_left_menu.h"
@@ -34,7 +35,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     exitApplication = [](int status) { QApplication::exit(status); };
 
     icon = QIcon();
-    icon.addPixmap(QPixmap(resource_path(QStringLiteral("icon.png"))), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(pngPixmap(resource_path(QStringLiteral("icon.png"))), QIcon::Normal, QIcon::Off);
     setWindowIcon(icon);
 
     Settings loaded;

@@ -152,6 +152,28 @@ private slots:
         QVERIFY(!QDir(home.path() + "/.local/share/Vestrel").exists());
     }
 
+    // Qt asks every image plug-in about a PNG read by suffix or format name,
+    // loading them all; start-up reads only icons, so only the icon (.ico) and
+    // SVG plug-ins are of use.
+    void startupLoadsOnlyTheImagePluginsItUses() {
+        QTemporaryDir home;
+        Run run(home.path());
+        QProcessEnvironment env = run.process.processEnvironment();
+        env.insert("QT_DEBUG_PLUGINS", "1");
+        run.process.setProcessEnvironment(env);
+        run.startWithDevice();
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
+        run.stop();
+        const QString log = QString::fromUtf8(run.process.readAllStandardError());
+        QStringList loaded;
+        const QRegularExpression plugin("/imageformats/lib(\\w+)\\.so\" loaded library");
+        for (auto match = plugin.globalMatch(log); match.hasNext();)
+            loaded << match.next().captured(1);
+        QVERIFY2(loaded.contains("qico"), qPrintable(loaded.join(' ')));
+        for (const QString& name : loaded)
+            QVERIFY2(name == "qico" || name == "qsvg", qPrintable(loaded.join(' ')));
+    }
+
     void unknownArgumentIsIgnored() {
         QTemporaryDir home;
         Run run(home.path());

@@ -1,6 +1,9 @@
 #include "gui/widgets/common/icon_tint.h"
 
+#include <QImageReader>
 #include <QPainter>
+
+#include <utility>
 
 namespace vestrel {
 
@@ -13,6 +16,17 @@ QPixmap tintedPixmap(const QString& path, const QColor& color) {
     painter.fillRect(pixmap.rect(), color);
     painter.end();
     return pixmap;
+}
+
+// Qt decodes PNG itself, yet a read by file suffix or by format name first
+// loads every image plug-in to ask whether it reads PNG.
+QPixmap pngPixmap(const QString& path) {
+    QImageReader reader(path, QByteArrayLiteral("png"));
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull())
+        return QPixmap(path);
+    return QPixmap::fromImage(std::move(image));
 }
 
 int floorDiv(int a, int b) {

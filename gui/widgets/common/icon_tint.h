@@ -10,6 +10,10 @@ namespace vestrel {
 // keeping each pixel's alpha. A file that does not load gives a null pixmap.
 QPixmap tintedPixmap(const QString& path, const QColor& color);
 
+// Loads a PNG file without asking the image plug-ins about it. A file that does
+// not read as PNG loads as QPixmap(path) would load it.
+QPixmap pngPixmap(const QString& path);
+
 // Offset that centres a length inside another: (outer - inner) / 2 brought down
 // to a whole pixel, so an odd difference never draws an icon blurred.
 int centredOffset(int outer, int inner);

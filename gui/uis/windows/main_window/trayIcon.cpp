@@ -2,6 +2,7 @@
 
 #include "gui/core/output.h"
 #include "gui/core/paths.h"
+#include "gui/widgets/common/icon_tint.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,7 @@ TrayIcon::TrayIcon(QWidget* parent) : QWidget(parent) {
     const QString iconPath = resource_path(QStringLiteral("icon.png"));
     printLine(iconPath);
     icon = QIcon();
-    icon.addPixmap(QPixmap(iconPath), QIcon::Normal, QIcon::Off);
+    icon.addPixmap(pngPixmap(iconPath), QIcon::Normal, QIcon::Off);
     tray->setIcon(icon);
     // Without a system tray (no tray area, offscreen) Qt keeps the entry hidden.
     tray->setVisible(true);
