@@ -37,8 +37,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     icon.addPixmap(QPixmap(resource_path(QStringLiteral("icon.png"))), QIcon::Normal, QIcon::Off);
     setWindowIcon(icon);
 
-    Settings loaded;
-    settings = loaded.items;
+    settings = Settings();
     pannelSettings = Settings::readFromJson(QStringLiteral("pannel.json"));
     hide_grips = true;
 
@@ -48,7 +47,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
 
     show();
 
-    themes = Themes().items;
+    themes = Themes();
 }
 
 MainWindow::~MainWindow() = default;
