@@ -30,6 +30,25 @@ UsbError usbError(int code, const std::string& context) {
     return UsbError(code, libusb_error_name(code), context);
 }
 
+// A request the ZR4 did not carry out, with the reason in words a user can act on.
+UsbError requestError(int code, const std::string& context) {
+    std::string cause;
+    switch (code) {
+    case LIBUSB_ERROR_NO_DEVICE:
+        cause = "the ZR4 is not connected";
+        break;
+    case LIBUSB_ERROR_TIMEOUT:
+        cause = "the ZR4 did not answer within 1 s";
+        break;
+    case LIBUSB_ERROR_PIPE:
+        cause = "the ZR4 refused the request";
+        break;
+    default:
+        cause = libusb_strerror(code);
+    }
+    return UsbError(code, libusb_error_name(code), context, cause);
+}
+
 std::string hex16(int value) {
     return QString::asprintf("0x%04x", value).toStdString();
 }
@@ -75,7 +94,7 @@ QString readString(libusb_device_handle* handle, std::uint8_t index, const char*
     if (r == LIBUSB_ERROR_NOT_FOUND)
         return kAbsent;
     if (r < 0)
-        throw usbError(r, std::string("Cannot read the ZR4's ") + what);
+        throw requestError(r, std::string("Cannot read the ZR4's ") + what);
     return QString::fromLatin1(reinterpret_cast<const char*>(buffer), r);
 }
 
@@ -133,7 +152,8 @@ ControlZR4Endpoint0::ControlZR4Endpoint0() {
                   readString(handle, descriptor.iManufacturer, "manufacturer string"));
         printLine("Product: " + readString(handle, descriptor.iProduct, "product string"));
         printLine("Serial: " + readString(handle, descriptor.iSerialNumber, "serial number"));
-        const auto firmware = vestrel_control_read(0, GET_FIRMWARE_VERSION, kFirmwareVersionLength);
+        const auto firmware = controlRead(0, GET_FIRMWARE_VERSION, kFirmwareVersionLength,
+                                          "Cannot read the ZR4's firmware version");
         printLine("Firmware Version: " + (firmware.empty() ? kAbsent : hexBytes(firmware)));
     } catch (...) {
         if (handle)
@@ -156,6 +176,13 @@ void ControlZR4Endpoint0::requireOpen(const char* operation) const {
 
 std::vector<std::uint8_t> ControlZR4Endpoint0::vestrel_control_read(int value, int index,
                                                                     int length) {
+    return controlRead(value, index, length,
+                       "Control read of entity " + std::to_string(index) + ", value " +
+                           hex16(value));
+}
+
+std::vector<std::uint8_t> ControlZR4Endpoint0::controlRead(int value, int index, int length,
+                                                           const std::string& what) {
     const char* operation = "vestrel_control_read";
     requireOpen(operation);
     requireRange(operation, "value", value, 0, 0xFFFF);
@@ -167,14 +194,20 @@ std::vector<std::uint8_t> ControlZR4Endpoint0::vestrel_control_read(int value, i
         AUDIO_REQUEST_CUR, std::uint16_t(value), std::uint16_t(index << 8 | kInterface),
         buffer.data(), std::uint16_t(length), kTimeoutMs);
     if (r < 0)
-        throw usbError(r, "Control read of entity " + std::to_string(index) + ", value " +
-                              hex16(value));
+        throw requestError(r, what);
     buffer.resize(std::size_t(r));
     return buffer;
 }
 
 int ControlZR4Endpoint0::vestrel_control_write(int value, int index,
                                                const std::vector<std::uint8_t>& data) {
+    return controlWrite(value, index, data,
+                        "Control write of entity " + std::to_string(index) + ", value " +
+                            hex16(value));
+}
+
+int ControlZR4Endpoint0::controlWrite(int value, int index, const std::vector<std::uint8_t>& data,
+                                      const std::string& what) {
     const char* operation = "vestrel_control_write";
     requireOpen(operation);
     requireRange(operation, "value", value, 0, 0xFFFF);
@@ -189,8 +222,7 @@ int ControlZR4Endpoint0::vestrel_control_write(int value, int index,
         AUDIO_REQUEST_CUR, std::uint16_t(value), std::uint16_t(index << 8 | kInterface),
         buffer.data(), std::uint16_t(data.size()), kTimeoutMs);
     if (r < 0)
-        throw usbError(r, "Control write of entity " + std::to_string(index) + ", value " +
-                              hex16(value));
+        throw requestError(r, what);
     return r;
 }
 
@@ -200,88 +232,97 @@ void ControlZR4Endpoint0::handle_close() {
     handle = nullptr;
 }
 
-int ControlZR4Endpoint0::setFlag(const char* operation, int entity, int channel, bool enable) {
+int ControlZR4Endpoint0::setFlag(const char* operation, const char* control, int entity,
+                                 int channel, bool enable) {
     requireFlagChannel(operation, channel);
     const int value = int(enable) << (channel + 7) | channel;
-    return vestrel_control_write(value, entity, {0x00});
+    return controlWrite(value, entity, {0x00}, std::string("Cannot set ") + control);
 }
 
-int ControlZR4Endpoint0::readFlag(const char* operation, int entity, int channel) {
+int ControlZR4Endpoint0::readFlag(const char* operation, const char* control, int entity,
+                                  int channel) {
     requireFlagChannel(operation, channel);
-    const auto reply = vestrel_control_read(channel, entity, 4);
+    const auto reply = controlRead(channel, entity, 4, std::string("Cannot read ") + control);
     requireReply(operation, reply, 1);
     return reply[0] >> (channel - 1) & 1;
 }
 
-int ControlZR4Endpoint0::setMute(const char* operation, int entity, int channel, bool enable) {
+int ControlZR4Endpoint0::setMute(const char* operation, const char* control, int entity,
+                                 int channel, bool enable) {
     requireFeatureChannel(operation, channel);
-    return vestrel_control_write(AUDIO_FU_CONTROL_MUTE << 8 | channel, entity,
-                                 {std::uint8_t(enable ? 1 : 0)});
+    return controlWrite(AUDIO_FU_CONTROL_MUTE << 8 | channel, entity,
+                        {std::uint8_t(enable ? 1 : 0)}, std::string("Cannot set ") + control);
 }
 
-int ControlZR4Endpoint0::readMute(const char* operation, int entity, int channel) {
+int ControlZR4Endpoint0::readMute(const char* operation, const char* control, int entity,
+                                  int channel) {
     requireFeatureChannel(operation, channel);
-    const auto reply = vestrel_control_read(AUDIO_FU_CONTROL_MUTE << 8 | channel, entity, 4);
+    const auto reply = controlRead(AUDIO_FU_CONTROL_MUTE << 8 | channel, entity, 4,
+                                   std::string("Cannot read ") + control);
     requireReply(operation, reply, 1);
     return reply[0];
 }
 
-int ControlZR4Endpoint0::setVolume(const char* operation, int entity, int channel, int volume) {
+int ControlZR4Endpoint0::setVolume(const char* operation, const char* control, int entity,
+                                   int channel, int volume) {
     requireFeatureChannel(operation, channel);
     // The low 16 bits in two's complement, low byte first.
     const auto bits = static_cast<unsigned>(volume);
-    return vestrel_control_write(AUDIO_FU_CONTROL_VOLUME << 8 | channel, entity,
-                                 {std::uint8_t(bits & 0xFF), std::uint8_t(bits >> 8 & 0xFF)});
+    return controlWrite(AUDIO_FU_CONTROL_VOLUME << 8 | channel, entity,
+                        {std::uint8_t(bits & 0xFF), std::uint8_t(bits >> 8 & 0xFF)},
+                        std::string("Cannot set ") + control);
 }
 
-int ControlZR4Endpoint0::readVolume(const char* operation, int entity, int channel) {
+int ControlZR4Endpoint0::readVolume(const char* operation, const char* control, int entity,
+                                    int channel) {
     requireFeatureChannel(operation, channel);
-    const auto reply = vestrel_control_read(AUDIO_FU_CONTROL_VOLUME << 8 | channel, entity, 4);
+    const auto reply = controlRead(AUDIO_FU_CONTROL_VOLUME << 8 | channel, entity, 4,
+                                   std::string("Cannot read ") + control);
     requireReply(operation, reply, 2);
     return reply[0] | reply[1] << 8;
 }
 
 int ControlZR4Endpoint0::set_mic_20_db(int channel, bool enable) {
-    return setFlag("set_mic_20_db", AUDIO_IN_SET_MIC_20_DB, channel, enable);
+    return setFlag("set_mic_20_db", "20dB", AUDIO_IN_SET_MIC_20_DB, channel, enable);
 }
 int ControlZR4Endpoint0::read_mic_20_db(int channel) {
-    return readFlag("read_mic_20_db", AUDIO_IN_SET_MIC_20_DB, channel);
+    return readFlag("read_mic_20_db", "20dB", AUDIO_IN_SET_MIC_20_DB, channel);
 }
 int ControlZR4Endpoint0::set_48V(int channel, bool enable) {
-    return setFlag("set_48V", AUDIO_IN_SET_48V, channel, enable);
+    return setFlag("set_48V", "48V", AUDIO_IN_SET_48V, channel, enable);
 }
 int ControlZR4Endpoint0::read_48V(int channel) {
-    return readFlag("read_48V", AUDIO_IN_SET_48V, channel);
+    return readFlag("read_48V", "48V", AUDIO_IN_SET_48V, channel);
 }
 int ControlZR4Endpoint0::set_mic_int_switch(int channel, bool enable) {
-    return setFlag("set_mic_int_switch", MIC_INT_SWITCH, channel, enable);
+    return setFlag("set_mic_int_switch", "MIC/INT", MIC_INT_SWITCH, channel, enable);
 }
 int ControlZR4Endpoint0::read_mic_int_switch(int channel) {
-    return readFlag("read_mic_int_switch", MIC_INT_SWITCH, channel);
+    return readFlag("read_mic_int_switch", "MIC/INT", MIC_INT_SWITCH, channel);
 }
 int ControlZR4Endpoint0::set_mic_mute(int channel, bool enable) {
-    return setMute("set_mic_mute", AUDIO_IN_FU_ID, channel, enable);
+    return setMute("set_mic_mute", "the microphone mute", AUDIO_IN_FU_ID, channel, enable);
 }
 int ControlZR4Endpoint0::read_mic_mute(int channel) {
-    return readMute("read_mic_mute", AUDIO_IN_FU_ID, channel);
+    return readMute("read_mic_mute", "the microphone mute", AUDIO_IN_FU_ID, channel);
 }
 int ControlZR4Endpoint0::set_mic_volume(int channel, int volume) {
-    return setVolume("set_mic_volume", AUDIO_IN_FU_ID, channel, volume);
+    return setVolume("set_mic_volume", "the microphone gain", AUDIO_IN_FU_ID, channel, volume);
 }
 int ControlZR4Endpoint0::read_mic_volume(int channel) {
-    return readVolume("read_mic_volume", AUDIO_IN_FU_ID, channel);
+    return readVolume("read_mic_volume", "the microphone gain", AUDIO_IN_FU_ID, channel);
 }
 int ControlZR4Endpoint0::set_headphone_volume(int channel, int volume) {
-    return setVolume("set_headphone_volume", AUDIO_OUT_FU_ID, channel, volume);
+    return setVolume("set_headphone_volume", "the speaker level", AUDIO_OUT_FU_ID, channel, volume);
 }
 int ControlZR4Endpoint0::read_headphone_volume(int channel) {
-    return readVolume("read_headphone_volume", AUDIO_OUT_FU_ID, channel);
+    return readVolume("read_headphone_volume", "the speaker level", AUDIO_OUT_FU_ID, channel);
 }
 int ControlZR4Endpoint0::set_headphone_mute(int channel, bool enable) {
-    return setMute("set_headphone_mute", AUDIO_OUT_FU_ID, channel, enable);
+    return setMute("set_headphone_mute", "MUTE", AUDIO_OUT_FU_ID, channel, enable);
 }
 int ControlZR4Endpoint0::read_headphone_mute(int channel) {
-    return readMute("read_headphone_mute", AUDIO_OUT_FU_ID, channel);
+    return readMute("read_headphone_mute", "MUTE", AUDIO_OUT_FU_ID, channel);
 }
 
 } // namespace vestrel

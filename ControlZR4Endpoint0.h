@@ -6,6 +6,7 @@
 // default control pipe.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct libusb_context;
@@ -132,12 +133,18 @@ public:
     int read_headphone_mute(int channel);
 
 private:
-    int setFlag(const char* operation, int entity, int channel, bool enable);
-    int readFlag(const char* operation, int entity, int channel);
-    int setMute(const char* operation, int entity, int channel, bool enable);
-    int readMute(const char* operation, int entity, int channel);
-    int setVolume(const char* operation, int entity, int channel, int volume);
-    int readVolume(const char* operation, int entity, int channel);
+    // `control` names what the request is for in a failure's message ("20dB").
+    int setFlag(const char* operation, const char* control, int entity, int channel, bool enable);
+    int readFlag(const char* operation, const char* control, int entity, int channel);
+    int setMute(const char* operation, const char* control, int entity, int channel, bool enable);
+    int readMute(const char* operation, const char* control, int entity, int channel);
+    int setVolume(const char* operation, const char* control, int entity, int channel, int volume);
+    int readVolume(const char* operation, const char* control, int entity, int channel);
+    // The transfers; `what` starts the message of a failed request.
+    std::vector<std::uint8_t> controlRead(int value, int index, int length,
+                                          const std::string& what);
+    int controlWrite(int value, int index, const std::vector<std::uint8_t>& data,
+                     const std::string& what);
     void requireOpen(const char* operation) const;
 
     libusb_device* dev = nullptr;

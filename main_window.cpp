@@ -38,8 +38,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
     icon.addPixmap(pngPixmap(resource_path(QStringLiteral("icon.png"))), QIcon::Normal, QIcon::Off);
     setWindowIcon(icon);
 
-    Settings loaded;
-    settings = loaded.items;
+    settings = Settings();
     pannelSettings = Settings::readFromJson(QStringLiteral("pannel.json"));
     hide_grips = true;
 
@@ -49,7 +48,7 @@ MainWindow::MainWindow() : QMainWindow(nullptr) {
 
     show();
 
-    themes = Themes().items;
+    themes = Themes();
 }
 
 MainWindow::~MainWindow() = default;

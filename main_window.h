@@ -57,10 +57,10 @@ public:
 
     std::unique_ptr<TrayIcon> tray_icon;
     QIcon icon;
-    Json settings;
+    ConfigItems settings;
     Json pannelSettings;
     bool hide_grips = false;
-    Json themes;
+    ConfigItems themes;
 
     // How the tray's "&Quit" ends the application; tests replace it.
     std::function<void(int)> exitApplication;

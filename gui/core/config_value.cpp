@@ -1,5 +1,7 @@
 #include "gui/core/config_value.h"
 
+#include <limits>
+
 namespace vestrel {
 
 namespace detail {
@@ -27,16 +29,38 @@ const Json& lookUp(const Json& items, std::initializer_list<const char*> keys,
 
 void wrongType(const QString& file, std::initializer_list<const char*> keys, const char* expected,
                const Json& found) {
-    throw ConfigError(file.toStdString() + ": key '" + keyPathText(keys) + "' must be " + expected +
-                      ", not " + found.type_name());
+    badValue(file, keys, std::string("must be ") + expected + ", not " + found.type_name());
+}
+
+void badValue(const QString& file, std::initializer_list<const char*> keys,
+              const std::string& problem) {
+    throw ConfigError(file.toStdString() + ": key '" + keyPathText(keys) + "' " + problem);
 }
 
 } // namespace detail
+
+namespace {
+
+bool fitsInt(const Json& v) {
+    constexpr auto most = std::numeric_limits<int>::max();
+    constexpr auto least = std::numeric_limits<int>::min();
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= std::uint64_t(most);
+    const auto n = v.get<std::int64_t>();
+    return n >= least && n <= most;
+}
+
+const std::string intRange = std::to_string(std::numeric_limits<int>::min()) + " to " +
+                             std::to_string(std::numeric_limits<int>::max());
+
+} // namespace
 
 int configInt(const Json& items, std::initializer_list<const char*> keys, const QString& file) {
     const Json& v = detail::lookUp(items, keys, file);
     if (!v.is_number_integer())
         detail::wrongType(file, keys, "an integer", v);
+    if (!fitsInt(v))
+        detail::badValue(file, keys, "must be an integer from " + intRange + ", not " + v.dump());
     return v.get<int>();
 }
 
@@ -58,9 +82,42 @@ QString configString(const Json& items, std::initializer_list<const char*> keys,
 std::pair<int, int> configIntPair(const Json& items, std::initializer_list<const char*> keys,
                                   const QString& file) {
     const Json& v = detail::lookUp(items, keys, file);
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer())
-        detail::wrongType(file, keys, "an array of two integers", v);
+    const char* expected = "an array of two integers";
+    if (!v.is_array())
+        detail::wrongType(file, keys, expected, v);
+    if (v.size() != 2)
+        detail::badValue(file, keys,
+                         std::string("must be ") + expected + ", not an array of " +
+                             std::to_string(v.size()) + (v.size() == 1 ? " element" : " elements"));
+    for (std::size_t i = 0; i < 2; ++i) {
+        const std::string element = "element " + std::to_string(i + 1) + " (" + v[i].dump() + ")";
+        if (!v[i].is_number_integer())
+            detail::badValue(file, keys,
+                             std::string("must be ") + expected + "; its " + element +
+                                 " is not an integer");
+        if (!fitsInt(v[i]))
+            detail::badValue(file, keys,
+                             "must hold integers from " + intRange + "; its " + element +
+                                 " is beyond them");
+    }
     return {v[0].get<int>(), v[1].get<int>()};
+}
+
+int configInt(const ConfigItems& source, std::initializer_list<const char*> keys) {
+    return configInt(source.items, keys, source.file);
+}
+
+bool configBool(const ConfigItems& source, std::initializer_list<const char*> keys) {
+    return configBool(source.items, keys, source.file);
+}
+
+QString configString(const ConfigItems& source, std::initializer_list<const char*> keys) {
+    return configString(source.items, keys, source.file);
+}
+
+std::pair<int, int> configIntPair(const ConfigItems& source,
+                                  std::initializer_list<const char*> keys) {
+    return configIntPair(source.items, keys, source.file);
 }
 
 } // namespace vestrel

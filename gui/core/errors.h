@@ -18,14 +18,22 @@ public:
 };
 
 // A failed libusb call: the libusb error code and its name (e.g. -9, "LIBUSB_ERROR_PIPE").
+// With a cause in words the name follows it in brackets: "context: cause (name)".
 class UsbError : public Error {
 public:
-    UsbError(int code, const std::string& name, const std::string& context = {})
-        : Error(context.empty() ? name : context + ": " + name), code_(code), name_(name) {}
+    UsbError(int code, const std::string& name, const std::string& context = {},
+             const std::string& cause = {})
+        : Error(message(name, context, cause)), code_(code), name_(name) {}
     int code() const { return code_; }
     const std::string& name() const { return name_; }
 
 private:
+    static std::string message(const std::string& name, const std::string& context,
+                               const std::string& cause) {
+        const std::string tail = cause.empty() ? name : cause + " (" + name + ")";
+        return context.empty() ? tail : context + ": " + tail;
+    }
+
     int code_;
     std::string name_;
 };

@@ -10,13 +10,19 @@ std::string writtenForm(const Json& value) {
 }
 
 void writeFile(const QString& path, const Json& value) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw ConfigError(path.toStdString() +
-                          ": cannot write: " + file.errorString().toStdString());
-    const std::string text = writtenForm(value);
-    if (file.write(text.data(), static_cast<qint64>(text.size())) !=
-        static_cast<qint64>(text.size()))
+    // Serialised before the file is touched, and put in place whole: a value
+    // that cannot be written leaves the old file as it was.
+    std::string text;
+    try {
+        text = writtenForm(value);
+    } catch (const nlohmann::json::exception& e) {
+        throw ConfigError(path.toStdString() + ": cannot write: " + e.what());
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size()) ||
+        !file.commit())
         throw ConfigError(path.toStdString() +
                           ": cannot write: " + file.errorString().toStdString());
 }

@@ -10,7 +10,8 @@ namespace vestrel::json_io {
 // members in insertion order, ASCII only (\uXXXX escapes), no final line break.
 std::string writtenForm(const Json& value);
 
-// Writes value in the written form, replacing the file. Throws ConfigError on failure.
+// Writes value in the written form, replacing the file whole. Throws ConfigError
+// on failure, leaving any earlier file as it was.
 void writeFile(const QString& path, const Json& value);
 
 // Reads the whole file as strict UTF-8 JSON (a byte-order mark is not accepted).

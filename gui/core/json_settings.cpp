@@ -48,7 +48,7 @@ void Settings::firstLoad() {
                   path);
 }
 
-Settings::Settings() : items(Json::object()) {
+Settings::Settings() {
     deserialize();
 }
 
@@ -57,7 +57,8 @@ void Settings::serialize() const {
 }
 
 void Settings::deserialize() {
-    items = json_io::readFile(settings_path());
+    file = settings_path();
+    items = json_io::readFile(file);
 }
 
 QString Settings::settingsFolderPath(const QString& file) {
@@ -68,7 +69,7 @@ QString Settings::settingsFolderPath(const QString& file) {
 void Settings::storeToJson(const QString& file, const Json& data) {
     try {
         json_io::writeFile(settingsFolderPath(file), data);
-    } catch (const Error&) {
+    } catch (const std::exception&) {
         // A failed store is silent by design: the panel file is optional.
     }
 }

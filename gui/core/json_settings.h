@@ -8,7 +8,8 @@ namespace vestrel {
 
 // The application settings file "settings/settings.json" under the core folder.
 // Every construction reads the file again; nobody writes it while the program runs.
-class Settings {
+// Holders keep the ConfigItems part: the items and the file they came from.
+class Settings : public ConfigItems {
 public:
     static const QString json_file; // "settings/settings.json"
 
@@ -37,8 +38,6 @@ public:
 
     // Forgets the class-level values, so a test can point the core folder elsewhere.
     static void resetForTesting();
-
-    Json items;
 };
 
 } // namespace vestrel

@@ -13,7 +13,7 @@ namespace vestrel {
 
 namespace {
 struct ClassValues {
-    Json settings;
+    ConfigItems settings;
     QString jsonFile;
     QString currentDir;
     QString settingsPath;
@@ -26,13 +26,12 @@ std::optional<ClassValues>& classValues() {
 
 ClassValues computeClassValues() {
     ClassValues values;
-    values.settings = Settings().items;
-    const QString name =
-        configString(values.settings, {"theme_name"}, QStringLiteral("settings.json"));
+    values.settings = Settings();
+    const QString name = configString(values.settings, {"theme_name"});
     // The name is a base name inside the themes folder, never a path of its own.
     if (name.isEmpty() || name.contains('/') || name.contains(QLatin1String("..")))
-        throw ConfigError("settings.json: key 'theme_name' must name a file in gui/themes, not \"" +
-                          name.toStdString() + "\"");
+        detail::badValue(values.settings.file, {"theme_name"},
+                         "must name a file in gui/themes, not \"" + name.toStdString() + "\"");
     values.jsonFile = QStringLiteral("gui/themes/") + name + QStringLiteral(".json");
     values.currentDir = paths::coreFolder();
     values.settingsPath = paths::normalise(paths::join(values.currentDir, values.jsonFile));
@@ -48,7 +47,7 @@ const ClassValues& ensureClassValues() {
 } // namespace
 
 Json Themes::setup_settings_items() {
-    return ensureClassValues().settings;
+    return ensureClassValues().settings.items;
 }
 QString Themes::json_file() {
     return ensureClassValues().jsonFile;
@@ -70,7 +69,7 @@ void Themes::firstLoad() {
     classValues() = std::move(values);
 }
 
-Themes::Themes() : items(Json::object()) {
+Themes::Themes() {
     deserialize();
 }
 
@@ -79,15 +78,16 @@ void Themes::serialize() const {
 }
 
 void Themes::deserialize() {
-    items = json_io::readFile(settings_path());
+    file = settings_path();
+    items = json_io::readFile(file);
 }
 
 void Themes::resetForTesting() {
     classValues().reset();
 }
 
-QString themeColor(const Json& themeItems, const char* name) {
-    return configString(themeItems, {"app_color", name}, QStringLiteral("theme file"));
+QString themeColor(const ConfigItems& theme, const char* name) {
+    return configString(theme, {"app_color", name});
 }
 
 } // namespace vestrel

@@ -8,7 +8,7 @@ namespace vestrel {
 
 // The colour theme named by the settings' `theme_name`: "gui/themes/<name>.json"
 // under the core folder. Every construction reads the file again.
-class Themes {
+class Themes : public ConfigItems {
 public:
     // Class-level values, fixed at the first load.
     static Json setup_settings_items(); // `_settings`: the settings read at the first load
@@ -29,11 +29,10 @@ public:
     void deserialize();
 
     static void resetForTesting();
-
-    Json items;
 };
 
-// A colour of the theme's `app_color` group; ConfigError when missing or not a text.
-QString themeColor(const Json& themeItems, const char* name);
+// A colour of the theme's `app_color` group; ConfigError naming the theme file
+// when missing or not a text.
+QString themeColor(const ConfigItems& theme, const char* name);
 
 } // namespace vestrel

@@ -10,7 +10,7 @@
 #include "gui/widgets/py_left_menu/py_left_menu.h"
 #include "gui/widgets/py_left_column/py_left_column.h"
 #include "gui/widgets/py_title_bar/py_title_bar.h"
-#include "gui/widgets/py_credits_bar/py_credits.h"
+#include "gui/widgets/py_credits_bar/py_credits_bar.h"
 #include "gui/widgets/py_push_button/py_push_button.h"
 #include "gui/widgets/py_toggle/py_toggle.h"
 #include "gui/widgets/py_slider/py_slider.h"

@@ -406,12 +406,36 @@ private slots:
         QVERIFY(stateFile().contains("mutestatus = 0\n"));
     }
 
+    void failingRequestDuringRestoreEndsStartup_data() {
+        QTest::addColumn<QByteArray>("state");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("gain") << QByteArray("[DEFAULT]\nmicvolume = 10\n") << 0x0201 << 0x0700
+                              << "Cannot set the microphone gain: the ZR4 refused the request "
+                                 "(LIBUSB_ERROR_PIPE)";
+        QTest::newRow("20dB") << QByteArray("[DEFAULT]\nmic20db = 1\n") << 0x0101 << 0x5A00
+                              << "Cannot set 20dB: the ZR4 refused the request "
+                                 "(LIBUSB_ERROR_PIPE)";
+    }
+
     void failingRequestDuringRestoreEndsStartup() {
-        writeState("[DEFAULT]\nmicvolume = 10\n");
+        QFETCH(QByteArray, state);
+        QFETCH(int, value);
+        QFETCH(int, index);
+        QFETCH(QString, message);
+        writeState(state);
         device.reset();
         auto failing = std::make_unique<emu::Device>(*bus);
-        failing->fail({0x21, 0x01, 0x0201, 0x0700}, emu::Fault::Stall);
-        QVERIFY_THROWS_EXCEPTION(UsbError, MainWindow());
+        failing->fail({0x21, 0x01, std::uint16_t(value), std::uint16_t(index)}, emu::Fault::Stall);
+        try {
+            MainWindow w;
+            QFAIL("started although the restore failed");
+        } catch (const UsbError& e) {
+            QCOMPARE(QString(e.what()), message);
+        }
+        // The shared cell does not point at the failed window's button.
+        QVERIFY(!G_MONITOR_MUTE_BUTTON[0]);
         failing.reset();
         device = std::make_unique<emu::Device>(*bus);
     }
@@ -452,6 +476,49 @@ private slots:
         Themes::firstLoad();
     }
 
+    // A title of another JSON type: numbers and booleans show as their JSON
+    // text, other types end start-up naming the file and the key.
+    void appNameOfOtherTypes_data() {
+        QTest::addColumn<QString>("json");
+        QTest::addColumn<QString>("title"); // empty: start-up ends
+        QTest::newRow("integer") << "42"
+                                 << "Vestrel 42";
+        QTest::newRow("fraction") << "2.5"
+                                  << "Vestrel 2.5";
+        QTest::newRow("boolean") << "true"
+                                 << "Vestrel true";
+        QTest::newRow("array") << "[1]"
+                               << "";
+        QTest::newRow("object") << "{}"
+                                << "";
+        QTest::newRow("null") << "null"
+                              << "";
+    }
+
+    void appNameOfOtherTypes() {
+        QFETCH(QString, json);
+        QFETCH(QString, title);
+        {
+            testing::TempAppFolder folder;
+            Json settings = testing::TempAppFolder::realSettings();
+            settings["app_name"] = Json::parse(json.toStdString());
+            folder.writeSettings(settings);
+            Settings::firstLoad();
+            Themes::firstLoad();
+            try {
+                start();
+                QCOMPARE(window->ui.title_bar->title_label->text(), title);
+            } catch (const ConfigError& e) {
+                QVERIFY2(title.isEmpty(), e.what());
+                QVERIFY2(QString(e.what()).startsWith(folder.settingsPath() + ": key 'app_name'"),
+                         e.what());
+            }
+            window.reset();
+        }
+        Settings::firstLoad();
+        Themes::firstLoad();
+    }
+
     void themeWithoutPanelColourEndsStartup() {
         {
             testing::TempAppFolder folder;
@@ -465,6 +532,7 @@ private slots:
                 QFAIL("started without the colour");
             } catch (const ConfigError& e) {
                 QVERIFY2(QString(e.what()).contains("speaker_knob"), e.what());
+                QVERIFY2(QString(e.what()).startsWith(folder.themePath() + ": "), e.what());
             }
             QVERIFY(setRequests(*device).isEmpty()); // nothing was restored
         }

@@ -113,6 +113,27 @@ private slots:
         QVERIFY(result.problems[0].contains("yes"));
     }
 
+    // The printed line shows the value quoted, so an empty one is visible, and
+    // control characters as escapes, so none reaches the terminal raw.
+    void problemLinesShowValuesPlainly_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("empty value")
+            << QByteArray("[DEFAULT]\nmicvolume =\n")
+            << "config.ini: micvolume = \"\" is not a whole number; skipped";
+        QTest::newRow("control characters in a value")
+            << QByteArray("[DEFAULT]\nmicvolume = 1\x1b[2J\t2\n")
+            << "config.ini: micvolume = \"1\\x1b[2J\\x092\" is not a whole number; skipped";
+        QTest::newRow("control characters in a line") << QByteArray("[DEFAULT]\nno\x07"
+                                                                    "entry\n")
+                                                      << "config.ini: line 2 ignored: no\\x07entry";
+    }
+    void problemLinesShowValuesPlainly() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, problem);
+        QCOMPARE(panel_state::parseIni(text).problems, QStringList{problem});
+    }
+
     void writesIntoPerUserFolder() {
         QDir(home.path() + "/Vestrel").removeRecursively();
         QVERIFY(!panel_state::readStateFile());

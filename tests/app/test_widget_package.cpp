@@ -2,6 +2,7 @@
 
 #include "gui/widgets/py_blank/py_blank.h"
 #include "gui/widgets/py_combo_box/py_combo_box.h"
+#include "gui/widgets/py_credits_bar/py_credits_bar.h"
 
 #include <QtTest>
 
@@ -35,6 +36,15 @@ private slots:
                               "vestrel::PyKnob", "vestrel::PyIconButton", "vestrel::PyLineEdit",
                               "vestrel::PyTableWidget", "vestrel::PyMeter", "vestrel::PyPan",
                               "vestrel::OutsideNeumorphismEffect"}));
+    }
+
+    // Every widget folder is reached through the header named after it.
+    void everyFolderHasItsEntryHeader() {
+        const QDir widgetsDir(QStringLiteral(VESTREL_SOURCE_DIR "/gui/widgets"));
+        const QStringList folders = widgetsDir.entryList({"py_*"}, QDir::Dirs);
+        QVERIFY(folders.size() >= 18);
+        for (const QString& folder : folders)
+            QVERIFY2(widgetsDir.exists(folder + "/" + folder + ".h"), qPrintable(folder));
     }
 
     // The two classes outside the package are still reachable through their

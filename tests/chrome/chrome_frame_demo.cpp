@@ -16,8 +16,7 @@ int main(int argc, char** argv) {
     try {
         vestrel::testing::TempAppFolder folder;
         vestrel::testing::TestHost host;
-        if (vestrel::configBool(host.ui.settings, {"custom_title_bar"},
-                                QStringLiteral("settings.json"))) {
+        if (vestrel::configBool(host.ui.settings, {"custom_title_bar"})) {
             host.setWindowFlag(Qt::FramelessWindowHint);
             host.setAttribute(Qt::WA_TranslucentBackground);
         }

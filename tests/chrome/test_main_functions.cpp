@@ -174,7 +174,7 @@ private slots:
         QFETCH(QString, value);
         Shown s(columnSettings());
         QVERIFY(s.ready);
-        Json& settings = s.host->ui.settings;
+        Json& settings = s.host->ui.settings.items;
         if (value.isEmpty())
             settings.erase(key.toStdString());
         else

@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(host.objectName(), QStringLiteral("MainWindow"));
         QCOMPARE(host.size(), QSize(1000, 640));
         QCOMPARE(host.minimumSize(), QSize(960, 600));
-        QVERIFY(ui.settings == settings);
-        QVERIFY(ui.themes == TempAppFolder::realTheme());
+        QVERIFY(ui.settings.items == settings);
+        QVERIFY(ui.themes.items == TempAppFolder::realTheme());
 
         QCOMPARE(host.centralWidget(), ui.central_widget);
         QCOMPARE(ui.central_widget->styleSheet(),
@@ -205,6 +205,15 @@ private slots:
             << R"({"family": "A", "title_size": 10, "text_size": "9"})";
         QTest::newRow("copyright missing") << "copyright"
                                            << "";
+        // Sizes a window system cannot hold, and integers beyond int.
+        QTest::newRow("startup_size beyond a window") << "startup_size"
+                                                      << "[2147483647, 600]";
+        QTest::newRow("minimum_size beyond a window") << "minimum_size"
+                                                      << "[960, 32768]";
+        QTest::newRow("startup_size beyond int") << "startup_size"
+                                                 << "[3000000000, 600]";
+        QTest::newRow("margins beyond int") << "left_menu_content_margins"
+                                            << "4294968296";
     }
     void badSettings() {
         QFETCH(QString, key);
@@ -221,6 +230,7 @@ private slots:
             QFAIL("the tree was built");
         } catch (const ConfigError& e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(key), e.what());
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith(app.settingsPath() + ": "), e.what());
         }
     }
 

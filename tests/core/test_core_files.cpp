@@ -94,6 +94,7 @@ private slots:
     void storeToJsonWrittenForm();
     void storeToJsonRoundTripsNonAscii();
     void storeToJsonIntoMissingFolderIsSilent();
+    void storeToJsonThatCannotSerialiseKeepsTheFile();
     void readFromJsonNullOnMissingOrMalformed_data();
     void readFromJsonNullOnMissingOrMalformed();
     void shippedDataFilesHoldEveryKey();
@@ -252,9 +253,9 @@ void TestCoreFiles::everyConstructionReadsTheFileAgain() {
     app.writeSettings(R"({"theme_name": "t", "time_animation": 2})");
     QCOMPARE(configInt(Settings().items, {"time_animation"}, "s"), 2);
 
-    QCOMPARE(themeColor(Themes().items, "bg_one"), QString("#000000"));
+    QCOMPARE(themeColor(Themes(), "bg_one"), QString("#000000"));
     app.writeTheme("t", R"({"app_color": {"bg_one": "#ffffff"}})");
-    QCOMPARE(themeColor(Themes().items, "bg_one"), QString("#ffffff"));
+    QCOMPARE(themeColor(Themes(), "bg_one"), QString("#ffffff"));
 }
 
 void TestCoreFiles::themesFirstLoadPrintsRelativePath() {
@@ -331,38 +332,63 @@ void TestCoreFiles::themeNameKeptForTheRun() {
     Themes::firstLoad();
     out.restore();
     app.writeSettings(R"({"theme_name": "two"})");
-    QCOMPARE(themeColor(Themes().items, "red"), QString("#ff0000"));
+    QCOMPARE(themeColor(Themes(), "red"), QString("#ff0000"));
 }
 
 void TestCoreFiles::themeColourLookUp() {
-    const Json theme = Json::parse(R"({"app_color": {"bg_one": "#123456", "bad": 5}})");
+    const ConfigItems theme{Json::parse(R"({"app_color": {"bg_one": "#123456", "bad": 5}})"),
+                            "/themes/night.json"};
     QCOMPARE(themeColor(theme, "bg_one"), QString("#123456"));
     QVERIFY_THROWS_EXCEPTION(ConfigError, themeColor(theme, "bg_two"));
     QVERIFY_THROWS_EXCEPTION(ConfigError, themeColor(theme, "bad"));
+    // The message names the theme's own file.
+    try {
+        themeColor(theme, "bg_two");
+    } catch (const ConfigError& e) {
+        QCOMPARE(QString(e.what()), "/themes/night.json: missing key 'app_color.bg_two'");
+    }
 }
 
 void TestCoreFiles::configValuesCheckTypes_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<bool>("ok");
-    QTest::newRow("int") << "int" << QByteArray(R"({"a": {"b": 3}})") << true;
-    QTest::newRow("int as text") << "int" << QByteArray(R"({"a": {"b": "3"}})") << false;
-    QTest::newRow("int as double") << "int" << QByteArray(R"({"a": {"b": 3.5}})") << false;
-    QTest::newRow("int missing") << "int" << QByteArray(R"({"a": {}})") << false;
-    QTest::newRow("parent not object") << "int" << QByteArray(R"({"a": 1})") << false;
-    QTest::newRow("bool") << "bool" << QByteArray(R"({"a": {"b": true}})") << true;
-    QTest::newRow("bool as int") << "bool" << QByteArray(R"({"a": {"b": 1}})") << false;
-    QTest::newRow("string") << "string" << QByteArray(R"({"a": {"b": "x"}})") << true;
-    QTest::newRow("string as null") << "string" << QByteArray(R"({"a": {"b": null}})") << false;
-    QTest::newRow("pair") << "pair" << QByteArray(R"({"a": {"b": [1, 2]}})") << true;
-    QTest::newRow("pair too long") << "pair" << QByteArray(R"({"a": {"b": [1, 2, 3]}})") << false;
-    QTest::newRow("pair of texts") << "pair" << QByteArray(R"({"a": {"b": ["1", 2]}})") << false;
+    QTest::addColumn<QString>("says"); // part of the message, when it fails
+    QTest::newRow("int") << "int" << QByteArray(R"({"a": {"b": 3}})") << true << "";
+    QTest::newRow("int as text") << "int" << QByteArray(R"({"a": {"b": "3"}})") << false << "";
+    QTest::newRow("int as double") << "int" << QByteArray(R"({"a": {"b": 3.5}})") << false << "";
+    QTest::newRow("int missing") << "int" << QByteArray(R"({"a": {}})") << false << "";
+    QTest::newRow("parent not object") << "int" << QByteArray(R"({"a": 1})") << false << "";
+    QTest::newRow("bool") << "bool" << QByteArray(R"({"a": {"b": true}})") << true << "";
+    QTest::newRow("bool as int") << "bool" << QByteArray(R"({"a": {"b": 1}})") << false << "";
+    QTest::newRow("string") << "string" << QByteArray(R"({"a": {"b": "x"}})") << true << "";
+    QTest::newRow("string as null")
+        << "string" << QByteArray(R"({"a": {"b": null}})") << false << "";
+    QTest::newRow("pair") << "pair" << QByteArray(R"({"a": {"b": [1, 2]}})") << true << "";
+    QTest::newRow("pair too long") << "pair" << QByteArray(R"({"a": {"b": [1, 2, 3]}})") << false
+                                   << "not an array of 3 elements";
+    QTest::newRow("pair of one") << "pair" << QByteArray(R"({"a": {"b": [1]}})") << false
+                                 << "not an array of 1 element";
+    QTest::newRow("pair of texts") << "pair" << QByteArray(R"({"a": {"b": ["1", 2]}})") << false
+                                   << "element 1 (\"1\") is not an integer";
+    QTest::newRow("pair as object")
+        << "pair" << QByteArray(R"({"a": {"b": {}}})") << false << "not object";
+    // Integers beyond int are refused, not wrapped.
+    QTest::newRow("int beyond int")
+        << "int" << QByteArray(R"({"a": {"b": 3000000000}})") << false << "not 3000000000";
+    QTest::newRow("int that would wrap to 1000")
+        << "int" << QByteArray(R"({"a": {"b": 4294968296}})") << false << "not 4294968296";
+    QTest::newRow("int below int")
+        << "int" << QByteArray(R"({"a": {"b": -2147483649}})") << false << "not -2147483649";
+    QTest::newRow("pair beyond int") << "pair" << QByteArray(R"({"a": {"b": [1, 3000000000]}})")
+                                     << false << "element 2 (3000000000) is beyond";
 }
 
 void TestCoreFiles::configValuesCheckTypes() {
     QFETCH(QString, kind);
     QFETCH(QByteArray, json);
     QFETCH(bool, ok);
+    QFETCH(QString, says);
     const Json items = Json::parse(json.toStdString());
     const QString file = "settings.json";
     try {
@@ -380,6 +406,7 @@ void TestCoreFiles::configValuesCheckTypes() {
         const QString message = e.what();
         QVERIFY2(message.startsWith("settings.json: "), e.what());
         QVERIFY2(message.contains("'a.b'") || message.contains("'a'"), e.what());
+        QVERIFY2(message.contains(says), e.what());
     }
 }
 
@@ -427,6 +454,23 @@ void TestCoreFiles::storeToJsonIntoMissingFolderIsSilent() {
     err.restore();
     out.restore();
     QVERIFY(!QFile::exists(app.core() + "/settings/pannel.json"));
+    QCOMPARE(out.text() + err.text(), QString());
+}
+
+// Text that is not UTF-8 cannot be written; the store stays silent and the file
+// that was there is kept whole.
+void TestCoreFiles::storeToJsonThatCannotSerialiseKeepsTheFile() {
+    AppFolder app;
+    QDir().mkpath(app.core() + "/settings");
+    Settings::storeToJson("pannel.json", Json{{"a", 1}});
+    const QByteArray before = readBytes(app.core() + "/settings/pannel.json");
+    test::CaptureOutput out;
+    test::CaptureOutput err(STDERR_FILENO);
+    Settings::storeToJson("pannel.json", Json{{"a", "\xff\xfe"}});
+    err.restore();
+    out.restore();
+    QCOMPARE(readBytes(app.core() + "/settings/pannel.json"), before);
+    QCOMPARE(QDir(app.core() + "/settings").entryList(QDir::Files), QStringList{"pannel.json"});
     QCOMPARE(out.text() + err.text(), QString());
 }
 
@@ -482,7 +526,7 @@ void TestCoreFiles::shippedDataFilesHoldEveryKey() {
     configString(s, {"copyright"}, f);
     configString(s, {"version"}, f);
 
-    const Json theme = Themes().items;
+    const ConfigItems theme = Themes();
     for (const char* key : {"bg_one",
                             "bg_two",
                             "bg_three",

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QtTest>
 
+#include <limits>
+
 #include "mix_widgets/widget_checks.h"
 
 using vestrel::MeterLayout;
@@ -228,6 +230,16 @@ void TestPyMeter::valueText_data() {
     QTest::newRow("half rounds to even, up") << -127.5 << "-12.8";
     QTest::newRow("positive") << 55.0 << "5.5";
     QTest::newRow("average") << -305.5 << "-30.6";
+    // Levels far beyond the scale still get their whole text.
+    QTest::newRow("huge peak")
+        << 1e63 << "100000000000000003502199685943161173046080317798311825604870144.0";
+    QTest::newRow("largest level")
+        << -std::numeric_limits<double>::max()
+        << QString(
+               "-1797693134862315758041281975685038859390023501179414117675456278918011145363966"
+               "44853619288305177042633935372685103635187590438437370702292699562517687521668833"
+               "97940628862983287625967246810352023792017211936260189893797509826303293149283469"
+               "713429932049693599732425511693654044437030940398714664210204414967808.0");
 }
 
 void TestPyMeter::valueText() {

@@ -151,12 +151,16 @@ void TestMixer::missingThemeColoursFailConstruction() {
     QFETCH(QString, key);
     testing::TempAppFolder app;
     app.writeTheme(Json::parse(theme.toStdString()));
+    const QWidgetList before = QApplication::allWidgets();
     try {
         Mixer mixer;
         QFAIL("construction should fail");
     } catch (const ConfigError& e) {
         QVERIFY2(QString(e.what()).contains(key), e.what());
+        QVERIFY2(QString(e.what()).startsWith(app.themePath() + ": "), e.what());
     }
+    // Nothing made before the failure outlives it.
+    QCOMPARE(QApplication::allWidgets().size(), before.size());
 }
 
 void TestMixer::frameIsEmpty() {

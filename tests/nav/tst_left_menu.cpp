@@ -31,7 +31,8 @@ public:
 PyLeftMenuButton::Options buttonOptions(const char* icon = "two_tone.svg") {
     PyLeftMenuButton::Options o;
     o.icon_path = fixture(icon);
-    o.icon_active_menu = fixture("notch.svg");
+    o.icon_active_menu =
+        QStringLiteral(VESTREL_SOURCE_DIR "/data/gui/core/gui/images/svg_icons/active_menu.svg");
     o.tooltip_text = "Home";
     return o;
 }
@@ -261,8 +262,12 @@ void TestLeftMenu::buttonLooks() {
     QCOMPARE(image.pixelColor(200, 42).name(), inner);
     QCOMPARE(image.pixelColor(18, 18).name(), iconColour);
     QVERIFY(shows(image, QRect(45, 10, 60, 30), QColor(textColour)));
-    // The notch shows only in its 5 px at the right edge, above the inner background.
-    QCOMPARE(image.pixelColor(237, 2).name() == "#2c313c", notch);
+    // The notch's leftmost 5 px, at the right edge above and below the inner
+    // background, curve the marked look's edges into the page.
+    QCOMPARE(image.pixelColor(239, 4).name() == "#2c313c", notch);
+    QCOMPARE(image.pixelColor(239, 45).name() == "#2c313c", notch);
+    QVERIFY(image.pixelColor(235, 0).name() != "#2c313c");
+    QVERIFY(image.pixelColor(235, 49).name() != "#2c313c");
     // The inner background of the marked looks runs square to the right edge.
     if (active || tab)
         QCOMPARE(image.pixelColor(239, 44).name(), QString("#2c313c"));

@@ -198,6 +198,10 @@ void TestNeumorphism::constructionClamps_data() {
         row("negatives") << -2 << -1 << 1 << 0 << 1;
         row("clip above distance is cut") << 3 << 10 << 3 << 3 << 6;
         row("clip 0") << 5 << 0 << 5 << 0 << 5;
+        const int most = neumorphismMaxDistance;
+        const int huge = std::numeric_limits<int>::max();
+        row("huge distance and clip are held") << huge << huge << most << most << 2 * most;
+        row("huge distance, small clip") << huge << 3 << most << 3 << most + 3;
     }
 }
 
@@ -236,6 +240,9 @@ void TestNeumorphism::setters_data() {
         row("distance up keeps clip") << 2 << 2 << "distance" << 6.0 << 6 << 2 << true;
         row("distance 3 under clip 5") << 5 << 5 << "distance" << 3.0 << 3 << 3 << true;
         row("same distance") << 4 << 4 << "distance" << 4.0 << 4 << 4 << false;
+        row("huge distance is held")
+            << 4 << 4 << "distance" << double(std::numeric_limits<int>::max())
+            << neumorphismMaxDistance << 4 << true;
         // Compared as passed in: 0 differs from the stored 1, so it rebuilds every time.
         row("distance 0 at 1") << 1 << 0 << "distance" << 0.0 << 1 << 0 << true;
         row("clip above distance") << 4 << 4 << "clip" << 10.0 << 4 << 4 << true;

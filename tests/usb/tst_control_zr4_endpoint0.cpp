@@ -271,12 +271,14 @@ private slots:
         QTest::newRow("other vendor") << Scenario::OtherVendor << 0 << 0 << "Device not found";
         QTest::newRow("firmware request stalled")
             << Scenario::FirmwareStalled << 5 << int(LIBUSB_ERROR_PIPE)
-            << "Control read of entity 101, value 0x0000: LIBUSB_ERROR_PIPE";
+            << "Cannot read the ZR4's firmware version: the ZR4 refused the request "
+               "(LIBUSB_ERROR_PIPE)";
         QTest::newRow("open refused") << Scenario::OpenRefused << 1 << int(LIBUSB_ERROR_ACCESS)
                                       << "Cannot open the ZR4: LIBUSB_ERROR_ACCESS";
         QTest::newRow("product string stalled")
             << Scenario::StringStalled << 3 << int(LIBUSB_ERROR_PIPE)
-            << "Cannot read the ZR4's product string: LIBUSB_ERROR_PIPE";
+            << "Cannot read the ZR4's product string: the ZR4 refused the request "
+               "(LIBUSB_ERROR_PIPE)";
     }
 
     void construction_failures() {
@@ -498,7 +500,8 @@ private slots:
                                            << "read_mic_mute: the reply has 0 bytes, 1 needed";
         QTest::newRow("stalled read")
             << "read_mic_volume" << QByteArray() << int(LIBUSB_ERROR_PIPE)
-            << "Control read of entity 7, value 0x0201: LIBUSB_ERROR_PIPE";
+            << "Cannot read the microphone gain: the ZR4 refused the request "
+               "(LIBUSB_ERROR_PIPE)";
     }
 
     void readFailures() {
@@ -521,6 +524,43 @@ private slots:
             QCOMPARE(QString(e.what()), message);
         } catch (const Error& e) {
             QCOMPARE(0, usbCode);
+            QCOMPARE(QString(e.what()), message);
+        }
+    }
+
+    // A refused request names what it was for, so the printed line tells the user.
+    void refusedRequestNamesItsControl_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("message");
+        const QString refused = ": the ZR4 refused the request (LIBUSB_ERROR_PIPE)";
+        QTest::newRow("20dB") << "set_mic_20_db" << 1 << "Cannot set 20dB" + refused;
+        QTest::newRow("48V read") << "read_48V" << 1 << "Cannot read 48V" + refused;
+        QTest::newRow("MIC/INT") << "set_mic_int_switch" << 1 << "Cannot set MIC/INT" + refused;
+        QTest::newRow("microphone mute")
+            << "set_mic_mute" << 1 << "Cannot set the microphone mute" + refused;
+        QTest::newRow("speaker level")
+            << "set_headphone_volume" << 0 << "Cannot set the speaker level" + refused;
+        QTest::newRow("MUTE") << "set_headphone_mute" << 0 << "Cannot set MUTE" + refused;
+        QTest::newRow("raw write") << "vestrel_control_write" << 90
+                                   << "Control write of entity 90, value 0x0001" + refused;
+        QTest::newRow("raw read") << "vestrel_control_read" << 90
+                                  << "Control read of entity 90, value 0x0001" + refused;
+    }
+
+    void refusedRequestNamesItsControl() {
+        QFETCH(QString, operation);
+        QFETCH(int, channel);
+        QFETCH(QString, message);
+
+        Opened zr4(*bus);
+        QVERIFY(zr4.opening.control);
+        zr4.device.fail({{}, 0x01, {}, {}}, emu::Fault::Stall);
+        try {
+            runOperation(zr4.control(), operation, channel, 1);
+            QFAIL("the request went through");
+        } catch (const UsbError& e) {
+            QCOMPARE(e.code(), int(LIBUSB_ERROR_PIPE));
             QCOMPARE(QString(e.what()), message);
         }
     }
@@ -585,6 +625,8 @@ private slots:
             QFAIL("the request did not time out");
         } catch (const UsbError& e) {
             QCOMPARE(e.code(), int(LIBUSB_ERROR_TIMEOUT));
+            QCOMPARE(QString(e.what()), "Cannot set the microphone gain: the ZR4 did not answer "
+                                        "within 1 s (LIBUSB_ERROR_TIMEOUT)");
         }
         QVERIFY(timer.elapsed() >= 900);
         QCOMPARE(formatted(zr4.device.classRequests()).last(),
@@ -605,6 +647,8 @@ private slots:
             QFAIL("the request reached a device that is gone");
         } catch (const UsbError& e) {
             QCOMPARE(e.code(), int(LIBUSB_ERROR_NO_DEVICE));
+            QCOMPARE(QString(e.what()), "Cannot set the microphone gain: the ZR4 is not connected "
+                                        "(LIBUSB_ERROR_NO_DEVICE)");
         }
         // A new look-up no longer finds it.
         const Opening again = open();

@@ -3,6 +3,7 @@
 #include "support/capture_output.h"
 
 #include <QEnterEvent>
+#include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -113,6 +114,7 @@ private slots:
     void controlPressWithoutPresetMode_data();
     void controlPressWithoutPresetMode();
     void hookErrorsStopAtTheEventHandler();
+    void anotherEffectReplacesTheGlow();
 };
 
 void TestPyPushButton::styleTemplate() {
@@ -393,6 +395,31 @@ void TestPyPushButton::hookErrorsStopAtTheEventHandler() {
     QCOMPARE(f.button->value, 0);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.button->set_value(1));
     QCOMPARE(f.button->value, 1);
+}
+
+// A caller's own graphics effect deletes the glow; the button goes on without it
+// and gets a fresh one, matching its state, when asked for the glow again.
+void TestPyPushButton::anotherEffectReplacesTheGlow() {
+    Fixture f;
+    auto* opacity = new QGraphicsOpacityEffect;
+    f.button->setGraphicsEffect(opacity);
+    QVERIFY(!f.button->shadow);
+
+    f.click();
+    QCOMPARE(f.button->value, 1);
+    QCOMPARE(f.button->styleSheet(), onLook());
+    f.button->set_value(0);
+    QCOMPARE(f.button->styleSheet(), offLook());
+    f.button->set_value(1);
+    QCOMPARE(f.button->graphicsEffect(), opacity);
+
+    f.button->add_shadow(true, 0.1);
+    QVERIFY(f.button->shadow);
+    QVERIFY(f.button->graphicsEffect() == f.button->shadow);
+    QCOMPARE(f.button->shadow->blurRadius(), 8.0);
+    QVERIFY(f.lookIsOn());
+    f.click();
+    QVERIFY(f.lookIsOff());
 }
 
 QTEST_MAIN(TestPyPushButton)

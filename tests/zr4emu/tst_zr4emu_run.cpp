@@ -73,6 +73,8 @@ private slots:
         QCOMPARE(out.section('\n', 0, 0), firstLine);
         if (!error.isEmpty())
             QVERIFY2(err.contains(error), qPrintable(err));
+        else // tearing the emulated device down prints nothing either
+            QCOMPARE(err, QString());
     }
 };
 

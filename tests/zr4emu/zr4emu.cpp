@@ -494,10 +494,8 @@ Device::Device(Bus& bus, DeviceOptions options)
 
 Device::~Device() {
     auto* testbed = static_cast<UMockdevTestbed*>(bus_.testbed_);
-    if (plugged_) {
-        umockdev_testbed_uevent(testbed, sysfsPath_.c_str(), "remove");
-        umockdev_testbed_remove_device(testbed, sysfsPath_.c_str());
-    }
+    if (plugged_)
+        remove(testbed);
     umockdev_testbed_detach_ioctl(testbed, devnode_.c_str(), nullptr);
     g_object_unref(static_cast<UMockdevIoctlBase*>(handler_));
 }
@@ -551,10 +549,15 @@ void Device::unplug() {
     }
     if (!plugged_)
         return;
-    auto* testbed = static_cast<UMockdevTestbed*>(bus_.testbed_);
-    umockdev_testbed_uevent(testbed, sysfsPath_.c_str(), "remove");
-    umockdev_testbed_remove_device(testbed, sysfsPath_.c_str());
+    remove(static_cast<UMockdevTestbed*>(bus_.testbed_));
     plugged_ = false;
+}
+
+void Device::remove(void* testbed) {
+    auto* bed = static_cast<UMockdevTestbed*>(testbed);
+    if (options_.announceRemoval)
+        umockdev_testbed_uevent(bed, sysfsPath_.c_str(), "remove");
+    umockdev_testbed_remove_device(bed, sysfsPath_.c_str());
 }
 
 Bytes Device::current(int entity, int value) const {

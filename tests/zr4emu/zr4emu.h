@@ -59,6 +59,11 @@ struct DeviceOptions {
     std::optional<std::string> serial = std::string("ZR4-000123");
     // The reply to the firmware-version request, cut to what the host asks for.
     Bytes firmware = {0x01, 0x04, 0x02, 0x00, 0x20, 0x26, 0x12, 0x14, 0x00, 0x00};
+    // Whether the device's removal is announced with a "remove" uevent. A process
+    // with no client left to tell (the launcher, after its program ended) turns
+    // it off: libudev there may not find the test bed's device and prints an
+    // error for it.
+    bool announceRemoval = true;
     // When set, every request is also appended to this file, one line each.
     std::string logFile;
 };
@@ -111,6 +116,8 @@ public:
     struct State;
 
 private:
+    void remove(void* testbed); // UMockdevTestbed
+
     Bus& bus_;
     DeviceOptions options_;
     std::string sysfsPath_;

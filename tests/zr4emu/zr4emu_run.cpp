@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
         vestrel::zr4emu::Bus bus;
         vestrel::zr4emu::DeviceOptions options;
         options.logFile = logFile;
+        // The program has ended by the time the device goes: nobody to tell.
+        options.announceRemoval = false;
         vestrel::zr4emu::Device zr4(bus, options);
 
         struct sigaction action {};

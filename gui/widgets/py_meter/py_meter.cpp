@@ -118,8 +118,11 @@ void PyMeter::mouseDoubleClickEvent(QMouseEvent*) {
 
 QString meterValueText(double tenths) {
     // to_chars rounds the exact binary value, halves to even, and ignores the locale.
-    char buf[64];
+    // Room for the largest double written out in full: sign, 309 digits, ".d".
+    char buf[std::numeric_limits<double>::max_exponent10 + 8];
     const auto res = std::to_chars(buf, buf + sizeof buf, tenths / 10, std::chars_format::fixed, 1);
+    if (res.ec != std::errc())
+        return QString::number(tenths / 10, 'f', 1);
     return QString::fromLatin1(buf, static_cast<int>(res.ptr - buf));
 }
 

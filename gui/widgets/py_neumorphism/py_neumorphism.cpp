@@ -119,7 +119,7 @@ NeumorphismEffect<Placement>::NeumorphismEffect(int distance, const QColor& ligh
 
     // The clip radius is held to the distance before the distance is raised to 1,
     // so a distance of 0 or less leaves a clip radius of 0.
-    const int d = std::max(0, distance);
+    const int d = std::clamp(distance, 0, neumorphismMaxDistance);
     _clipRadius = std::min(d, std::max(0, clipRadius));
     _setColors(lightColor, darkColor);
     _setDistance(d);
@@ -205,7 +205,7 @@ void NeumorphismEffect<Placement>::_setOrigin(Qt::Corner origin) {
 
 template <NeumorphismPlacement Placement>
 void NeumorphismEffect<Placement>::_setDistance(int distance) {
-    const int w = std::max(1, distance);
+    const int w = std::clamp(distance, 1, neumorphismMaxDistance);
     _distance = w;
     if (_clipRadius > w)
         _clipRadius = w;

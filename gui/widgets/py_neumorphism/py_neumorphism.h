@@ -17,6 +17,10 @@ namespace vestrel {
 // Where the soft frame lies: around the widget's rectangle or within it.
 enum class NeumorphismPlacement { Outside, Inside };
 
+// The widest band an effect paints; larger distances are held to it. It keeps the
+// tile arithmetic within int and the four corner tiles at a few megabytes.
+inline constexpr int neumorphismMaxDistance = 512;
+
 // Side of the square corner tiles: the band width plus the clip radius.
 int neumorphismTileSide(int distance, int clipRadius);
 
@@ -70,7 +74,8 @@ public:
     QRectF boundingRectFor(const QRectF& rect) const override;
 
     int distance() const { return _distance; }
-    // A value equal to the current one changes nothing; the width is at least 1.
+    // A value equal to the current one changes nothing; the width is held from 1 to
+    // neumorphismMaxDistance.
     void setDistance(int distance);
     int clipRadius() const { return _clipRadius; }
     // Truncated toward zero and kept from 0 to the distance; NaN is refused.

@@ -82,7 +82,8 @@ QString PyPushButton::look(bool on) const {
 
 QString PyPushButton::showLook(bool on) {
     const QString sheet = look(on);
-    shadow->setEnabled(on);
+    if (shadow)
+        shadow->setEnabled(on);
     setStyleSheet(sheet);
     return sheet;
 }
@@ -90,6 +91,10 @@ QString PyPushButton::showLook(bool on) {
 void PyPushButton::add_shadow(bool enable, double radius_) {
     if (!enable)
         return;
+    if (!shadow) {
+        shadow = new QGraphicsDropShadowEffect(this);
+        shadow->setEnabled(value != 0);
+    }
     shadow->setBlurRadius(width() * radius_);
     shadow->setXOffset(0);
     shadow->setYOffset(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsDropShadowEffect>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
@@ -65,7 +66,8 @@ public:
     QString shadow_color;
     bool isControl_Click;
     int value = 0; // 0 is off, any other value is on
-    QGraphicsDropShadowEffect* shadow = nullptr;
+    // Null once another graphics effect has replaced (and deleted) it.
+    QPointer<QGraphicsDropShadowEffect> shadow;
     bool touched = false;
     std::unique_ptr<QTimer> timer;
 

@@ -11,7 +11,7 @@
 namespace vestrel {
 
 PyWindow::PyWindow(QWidget* parent, const Options& options)
-    : QFrame(nullptr), parent_(parent), settings(Settings().items), margin(options.margin),
+    : QFrame(nullptr), parent_(parent), settings(Settings()), margin(options.margin),
       bg_color(options.bg_color), border_radius(options.border_radius),
       border_size(options.border_size), border_color(options.border_color),
       text_color(options.text_color), text_font(options.text_font),
@@ -23,8 +23,7 @@ PyWindow::PyWindow(QWidget* parent, const Options& options)
     layout_->setContentsMargins(margin, margin, margin, margin);
     layout_->setSpacing(options.spacing);
 
-    if (configBool(settings, {"custom_title_bar"}, QStringLiteral("settings.json")) &&
-        enable_shadow) {
+    if (configBool(settings, {"custom_title_bar"}) && enable_shadow) {
         // Blurred once and reused: a plain effect would blur the whole frame on
         // every repaint of any control in it.
         shadow = new CachedDropShadowEffect(this);

@@ -51,7 +51,7 @@ public:
     void set_stylesheet(const StyleValues& values = StyleValues());
 
     QWidget* parent_;
-    Json settings;
+    ConfigItems settings;
     int margin;
     QString bg_color;
     int border_radius;

@@ -7,10 +7,10 @@
 #include "gui/core/config_value.h"
 
 #include <QList>
+#include <QPointer>
+#include <QPushButton>
 
 #include <array>
-
-class QPushButton;
 
 namespace vestrel {
 
@@ -85,7 +85,8 @@ inline std::array<int, 1> G_MONITOR_CHOICED{1};
 inline std::array<int, 1> G_MONITOR_FORMART{2};
 inline std::array<int, 1> G_MONITOR_OLD_LEVEL{-80};
 inline std::array<int, 1> G_DEVICE_PID{0};
-inline std::array<QPushButton*, 1> G_MONITOR_MUTE_BUTTON{nullptr}; // the "MUTE" button once built
+// The "MUTE" button once built; null again when its window is gone.
+inline std::array<QPointer<QPushButton>, 1> G_MONITOR_MUTE_BUTTON{};
 
 inline Json G_STORE_CHANNEL_TO_BUS_INFO = Json::object();
 inline Json G_STORE_BUS_FLAG = Json{{"SELECTED_BUS_FLAG", nullptr}};

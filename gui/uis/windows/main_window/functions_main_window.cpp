@@ -15,7 +15,6 @@
 namespace vestrel::MainFunctions {
 
 namespace {
-const QString kSettingsFile = QStringLiteral("settings.json");
 
 QPropertyAnimation* widthAnimation(QFrame* frame, int duration, int from, int to) {
     auto* animation = new QPropertyAnimation(frame, QByteArrayLiteral("minimumWidth"));
@@ -81,12 +80,12 @@ ColumnEnds columnEndWidths(int left_box_width, int right_box_width, const QStrin
 
 void start_box_animation(MainWindowHost& window, int left_box_width, int right_box_width,
                          const QString& direction) {
-    const Json& settings = window.ui.settings;
-    const int time_animation = configInt(settings, {"time_animation"}, kSettingsFile);
-    const int left_minimum = configInt(settings, {"left_column_size", "minimum"}, kSettingsFile);
-    const int left_maximum = configInt(settings, {"left_column_size", "maximum"}, kSettingsFile);
-    const int right_minimum = configInt(settings, {"right_column_size", "minimum"}, kSettingsFile);
-    const int right_maximum = configInt(settings, {"right_column_size", "maximum"}, kSettingsFile);
+    const ConfigItems& settings = window.ui.settings;
+    const int time_animation = configInt(settings, {"time_animation"});
+    const int left_minimum = configInt(settings, {"left_column_size", "minimum"});
+    const int left_maximum = configInt(settings, {"left_column_size", "maximum"});
+    const int right_minimum = configInt(settings, {"right_column_size", "minimum"});
+    const int right_maximum = configInt(settings, {"right_column_size", "maximum"});
 
     const ColumnEnds ends =
         columnEndWidths(left_box_width, right_box_width, direction, left_minimum, left_maximum,

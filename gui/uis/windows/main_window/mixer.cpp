@@ -48,7 +48,7 @@ QString mixerScrollAreaStyle() {
 }
 
 Mixer::Mixer(const QString& title, int height) : QWidget(nullptr) {
-    themes = Themes().items;
+    themes = Themes();
     setObjectName(QStringLiteral("Mixer"));
 
     layout_ = new QHBoxLayout(this);
@@ -58,7 +58,7 @@ Mixer::Mixer(const QString& title, int height) : QWidget(nullptr) {
     setFixedHeight(height);
     setStyleSheet(QStringLiteral("border-radius: 6px;"));
 
-    label = new QLabel(title);
+    label = new QLabel(title, this);
     label->setStyleSheet(QStringLiteral("color: '#666666'; font-size: 8pt; background-color: ") +
                          themeColor(themes, "dark_four") + QStringLiteral(";"));
     label->setAlignment(Qt::AlignCenter);

@@ -24,7 +24,7 @@ public:
     // Installs a drop shadow whose blur follows the current width; false does nothing.
     void add_shadow(bool enable);
 
-    Json themes;
+    ConfigItems themes;
     QHBoxLayout* layout_ = nullptr;
     QLabel* label = nullptr;
     QScrollArea* scroll_area = nullptr;

@@ -36,6 +36,18 @@ std::optional<int> decimalInteger(const QString& text) {
         return INT_MAX;
     return static_cast<int>(value);
 }
+
+// File text as a printed line shows it: control characters as \xNN escapes.
+QString printable(const QString& text) {
+    QString out;
+    for (QChar c : text) {
+        if (c.unicode() < 0x20)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
 } // namespace
 
 const char* keyText(Key key) {
@@ -68,8 +80,9 @@ ParseResult parseIni(const QByteArray& text) {
         }
         const int separator = line.indexOf(QRegularExpression(QStringLiteral("[=:]")));
         if (separator <= 0) {
-            result.problems
-                << QStringLiteral("config.ini: line %1 ignored: %2").arg(lineNumber).arg(line);
+            result.problems << QStringLiteral("config.ini: line %1 ignored: %2")
+                                   .arg(lineNumber)
+                                   .arg(printable(line));
             continue;
         }
         if (section != QStringLiteral("DEFAULT"))
@@ -82,9 +95,9 @@ ParseResult parseIni(const QByteArray& text) {
             if (const auto number = decimalInteger(value))
                 result.values[i] = number;
             else
-                result.problems << QStringLiteral("config.ini: %1 = %2 is not a whole number; "
+                result.problems << QStringLiteral("config.ini: %1 = \"%2\" is not a whole number; "
                                                   "skipped")
-                                       .arg(QLatin1String(kKeys[i]), value);
+                                       .arg(QLatin1String(kKeys[i]), printable(value));
         }
     }
     return result;

@@ -23,11 +23,20 @@ namespace vestrel::SetupMainWindow {
 namespace {
 
 bool customTitleBar(const MainWindow& window) {
-    return configBool(window.settings, {"custom_title_bar"}, Settings::settings_path());
+    return configBool(window.settings, {"custom_title_bar"});
 }
 
 QString color(const MainWindow& window, const char* key) {
     return themeColor(window.themes, key);
+}
+
+// The title text: a number or a boolean stands as its JSON text (42 gives "42");
+// any other type but a string is refused.
+QString appName(const MainWindow& window) {
+    const Json& v = detail::lookUp(window.settings.items, {"app_name"}, window.settings.file);
+    if (v.is_number() || v.is_boolean())
+        return QString::fromStdString(v.dump());
+    return configString(window.settings, {"app_name"});
 }
 
 // Every panel layout but the one that centres the speaker knob.
@@ -140,9 +149,7 @@ void setupWindow(MainWindow& window) {
     QObject::connect(window.ui.title_bar, &PyTitleBar::released, &window, &MainWindow::btn_released,
                      Qt::DirectConnection);
     if (customTitleBar(window))
-        window.ui.title_bar->set_title(
-            QStringLiteral("Vestrel ") +
-            configString(window.settings, {"app_name"}, Settings::settings_path()));
+        window.ui.title_bar->set_title(QStringLiteral("Vestrel ") + appName(window));
     else
         window.ui.title_bar->set_title(QStringLiteral("Vestrel "));
     QObject::connect(window.ui.left_column, &PyLeftColumn::clicked, &window,
@@ -340,8 +347,8 @@ QObject* setup_btns(MainWindow& window) {
 
 void setup_gui(MainWindow& window) {
     setupWindow(window);
-    window.settings = Settings().items;
-    window.themes = Themes().items;
+    window.settings = Settings();
+    window.themes = Themes();
     buildPanel(window);
 }
 

@@ -21,25 +21,39 @@
 namespace vestrel {
 
 namespace {
-const QString kSettingsFile = QStringLiteral("settings.json");
 
 // A font size may be written with decimals; anything but a number is an error.
-QVariant configNumber(const Json& items, std::initializer_list<const char*> keys) {
-    const Json& v = detail::lookUp(items, keys, kSettingsFile);
+QVariant configNumber(const ConfigItems& settings, std::initializer_list<const char*> keys) {
+    const Json& v = detail::lookUp(settings.items, keys, settings.file);
     if (v.is_number_integer())
-        return QVariant(v.get<int>());
+        return QVariant(configInt(settings, keys));
     if (!v.is_number_float())
-        detail::wrongType(kSettingsFile, keys, "a number", v);
+        detail::wrongType(settings.file, keys, "a number", v);
     return QVariant(v.get<double>());
 }
 
-QString setting(const Json& items, std::initializer_list<const char*> keys) {
-    return configString(items, keys, kSettingsFile);
+QString setting(const ConfigItems& settings, std::initializer_list<const char*> keys) {
+    return configString(settings, keys);
 }
 
-int settingInt(const Json& items, std::initializer_list<const char*> keys) {
-    return configInt(items, keys, kSettingsFile);
+int settingInt(const ConfigItems& settings, std::initializer_list<const char*> keys) {
+    return configInt(settings, keys);
 }
+
+// X11 keeps a window's sides in 16 bits; a larger size cannot be shown, and
+// some platforms crash allocating its backing store.
+constexpr int kLargestWindowSide = 32767;
+
+std::pair<int, int> windowSize(const ConfigItems& settings, const char* key) {
+    const auto size = configIntPair(settings, {key});
+    if (size.first > kLargestWindowSide || size.second > kLargestWindowSide)
+        detail::badValue(settings.file, {key},
+                         "must not exceed " + std::to_string(kLargestWindowSide) +
+                             " pixels per side, not [" + std::to_string(size.first) + ", " +
+                             std::to_string(size.second) + "]");
+    return size;
+}
+
 } // namespace
 
 UI_MainWindow::UI_MainWindow() = default;
@@ -68,13 +82,13 @@ void UI_MainWindow::build(MainWindowHost& host) {
     if (parent->objectName().isEmpty())
         parent->setObjectName(QStringLiteral("MainWindow"));
 
-    settings = Settings().items;
-    themes = Themes().items;
+    settings = Settings();
+    themes = Themes();
     const auto color = [this](const char* name) { return themeColor(themes, name); };
 
-    const auto [startWidth, startHeight] = configIntPair(settings, {"startup_size"}, kSettingsFile);
+    const auto [startWidth, startHeight] = windowSize(settings, "startup_size");
     parent->resize(startWidth, startHeight);
-    const auto [minWidth, minHeight] = configIntPair(settings, {"minimum_size"}, kSettingsFile);
+    const auto [minWidth, minHeight] = windowSize(settings, "minimum_size");
     parent->setMinimumSize(minWidth, minHeight);
 
     central_widget = new QWidget();
@@ -86,7 +100,7 @@ void UI_MainWindow::build(MainWindowHost& host) {
                            {"_family", setting(settings, {"font", "family"})},
                            {"_color", color("text_foreground")}}));
 
-    const bool custom_title_bar = configBool(settings, {"custom_title_bar"}, kSettingsFile);
+    const bool custom_title_bar = configBool(settings, {"custom_title_bar"});
     central_widget_layout = new QVBoxLayout(central_widget);
     if (custom_title_bar)
         central_widget_layout->setContentsMargins(10, 10, 10, 10);

@@ -39,8 +39,8 @@ public:
     // the main window.
     void setup_ui(MainWindowHost& parent);
 
-    Json settings;
-    Json themes;
+    ConfigItems settings;
+    ConfigItems themes;
     QWidget* central_widget = nullptr;
     QVBoxLayout* central_widget_layout = nullptr;
     PyWindow* window = nullptr;
