@@ -19,4 +19,19 @@ QString fillStyleTemplate(const QString& tmpl, StyleValues values);
 // fraction, doubles in their shortest form, texts as they are.
 QString styleValueText(const QVariant& value);
 
+// A number bound for a style text, kept in the form it was given: a whole
+// number is written without decimals, a double always with them (9 is "9",
+// 9.0 is "9.0", 9.1 is "9.1"), the way a settings file writes them.
+class StyleNumber {
+public:
+    StyleNumber(int value) : value_(value) {}
+    StyleNumber(double value) : value_(value) {}
+
+    // The number as a value for fillStyleTemplate.
+    const QVariant& value() const { return value_; }
+
+private:
+    QVariant value_;
+};
+
 } // namespace vestrel

@@ -1,5 +1,6 @@
-// The designer-style forms: the page stack and the right column.
+// The designer-style forms: the page stack and the side columns.
 
+#include "gui/uis/columns/ui_left_column.h"
 #include "gui/uis/columns/ui_right_column.h"
 #include "gui/uis/pages/ui_main_pages.h"
 
@@ -16,6 +17,26 @@ QMargins margins(QLayout* layout) {
     return layout->contentsMargins();
 }
 const QMargins kFive(5, 5, 5, 5);
+
+// Every object of a form carries the name of the member that holds it, and
+// each button slot has its own empty layout, 40 px high in its page's layout.
+struct Member {
+    QObject* object;
+    const char* name;
+};
+void checkMembers(const QList<Member>& members) {
+    for (const Member& m : members) {
+        QVERIFY2(m.object, m.name);
+        QCOMPARE(m.object->objectName(), QLatin1String(m.name));
+    }
+}
+void checkSlot(QVBoxLayout* pageLayout, int index, QWidget* slot, QVBoxLayout* layout) {
+    QCOMPARE(pageLayout->indexOf(slot), index);
+    QCOMPARE(slot->layout(), layout);
+    QCOMPARE(layout->count(), 0);
+    QCOMPARE(slot->minimumHeight(), 40);
+    QCOMPARE(slot->maximumHeight(), 40);
+}
 } // namespace
 
 class FormsTest : public QObject {
@@ -135,6 +156,57 @@ private slots:
         QCOMPARE(form.btn_2_widget->children().size(), 1); // its empty layout only
         form.menus->setCurrentWidget(form.menu_1);
         QTRY_COMPARE(form.btn_1_widget->geometry(), QRect(5, 5, 220, 40));
+    }
+
+    // The two column forms are built by one builder from their slot lists.
+    void columnFormMembers() {
+        QFrame leftHost;
+        Ui_LeftColumn left;
+        left.setupUi(&leftHost);
+        checkMembers({{left.main_pages_layout, "main_pages_layout"},
+                      {left.menus, "menus"},
+                      {left.menu_1, "menu_1"},
+                      {left.verticalLayout, "verticalLayout"},
+                      {left.btn_1_widget, "btn_1_widget"},
+                      {left.btn_1_layout, "btn_1_layout"},
+                      {left.btn_2_widget, "btn_2_widget"},
+                      {left.btn_2_layout, "btn_2_layout"},
+                      {left.btn_3_widget, "btn_3_widget"},
+                      {left.btn_3_layout, "btn_3_layout"},
+                      {left.label_1, "label_1"},
+                      {left.menu_2, "menu_2"},
+                      {left.verticalLayout_2, "verticalLayout_2"},
+                      {left.btn_4_widget, "btn_4_widget"},
+                      {left.btn_4_layout, "btn_4_layout"},
+                      {left.label_2, "label_2"},
+                      {left.label_3, "label_3"}});
+        checkSlot(left.verticalLayout, 0, left.btn_1_widget, left.btn_1_layout);
+        checkSlot(left.verticalLayout, 1, left.btn_2_widget, left.btn_2_layout);
+        checkSlot(left.verticalLayout, 2, left.btn_3_widget, left.btn_3_layout);
+        checkSlot(left.verticalLayout_2, 0, left.btn_4_widget, left.btn_4_layout);
+        QCOMPARE(left.btn_3_widget->parentWidget(), left.menu_1);
+        QCOMPARE(left.btn_4_widget->parentWidget(), left.menu_2);
+
+        QFrame rightHost;
+        Ui_RightColumn right;
+        right.setupUi(&rightHost);
+        checkMembers({{right.main_pages_layout, "main_pages_layout"},
+                      {right.menus, "menus"},
+                      {right.menu_1, "menu_1"},
+                      {right.verticalLayout, "verticalLayout"},
+                      {right.btn_1_widget, "btn_1_widget"},
+                      {right.btn_1_layout, "btn_1_layout"},
+                      {right.label_1, "label_1"},
+                      {right.menu_2, "menu_2"},
+                      {right.verticalLayout_2, "verticalLayout_2"},
+                      {right.btn_2_widget, "btn_2_widget"},
+                      {right.btn_2_layout, "btn_2_layout"},
+                      {right.label_2, "label_2"},
+                      {right.label_3, "label_3"}});
+        checkSlot(right.verticalLayout, 0, right.btn_1_widget, right.btn_1_layout);
+        checkSlot(right.verticalLayout_2, 0, right.btn_2_widget, right.btn_2_layout);
+        QCOMPARE(right.btn_1_widget->parentWidget(), right.menu_1);
+        QCOMPARE(right.btn_2_widget->parentWidget(), right.menu_2);
     }
 };
 

@@ -24,6 +24,9 @@ using namespace vestrel;
 using vestrel::testing::TempAppFolder;
 using vestrel::testing::TestHost;
 
+Q_DECLARE_METATYPE(Json)
+Q_DECLARE_METATYPE(StyleNumber)
+
 namespace {
 const QMargins kZero(0, 0, 0, 0);
 
@@ -272,14 +275,28 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(ConfigError, TestHost());
     }
 
+    // The text size goes into the window's font sheet and the credits bar's as
+    // the settings wrote it.
+    void fractionalTextSize_data() {
+        QTest::addColumn<Json>("size");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("integer") << Json(9) << "font: 9pt \"DejaVu Sans\";";
+        QTest::newRow("whole with decimals") << Json(9.0) << "font: 9.0pt \"DejaVu Sans\";";
+        QTest::newRow("9.5") << Json(9.5) << "font: 9.5pt \"DejaVu Sans\";";
+        QTest::newRow("9.1, no binary tail") << Json(9.1) << "font: 9.1pt \"DejaVu Sans\";";
+    }
     void fractionalTextSize() {
+        QFETCH(Json, size);
+        QFETCH(QString, font);
         TempAppFolder app;
         Json settings = TempAppFolder::realSettings();
-        settings["font"]["text_size"] = 9.5;
+        settings["font"]["text_size"] = size;
         app.writeSettings(settings);
         TestHost host;
-        QVERIFY(host.ui.central_widget->styleSheet().contains("font: 9.5pt \"DejaVu Sans\";"));
-        QVERIFY(host.ui.credits->bg_frame->styleSheet().contains("font: 9.5pt \"DejaVu Sans\";"));
+        const QString central = host.ui.central_widget->styleSheet();
+        const QString credits = host.ui.credits->bg_frame->styleSheet();
+        QVERIFY2(central.contains(font), qPrintable(central));
+        QVERIFY2(credits.contains(font), qPrintable(credits));
     }
 
     // The background frame on its own.
@@ -361,16 +378,18 @@ private slots:
     }
 
     void creditsSheet_data() {
-        QTest::addColumn<double>("size");
+        QTest::addColumn<StyleNumber>("size");
         QTest::addColumn<int>("radius");
         QTest::addColumn<int>("padding");
         QTest::addColumn<QString>("sizeText");
-        QTest::newRow("defaults, 9 pt") << 9.0 << 8 << 10 << "9";
-        QTest::newRow("fractional size") << 9.5 << 8 << 10 << "9.5";
-        QTest::newRow("radius 0, padding 3") << 11.0 << 0 << 3 << "11";
+        QTest::newRow("defaults, 9 pt") << StyleNumber(9) << 8 << 10 << "9";
+        QTest::newRow("fractional size") << StyleNumber(9.5) << 8 << 10 << "9.5";
+        QTest::newRow("radius 0, padding 3") << StyleNumber(11) << 0 << 3 << "11";
+        QTest::newRow("9.1, no binary tail") << StyleNumber(9.1) << 8 << 10 << "9.1";
+        QTest::newRow("whole with decimals") << StyleNumber(9.0) << 8 << 10 << "9.0";
     }
     void creditsSheet() {
-        QFETCH(double, size);
+        QFETCH(StyleNumber, size);
         QFETCH(int, radius);
         QFETCH(int, padding);
         QFETCH(QString, sizeText);

@@ -23,14 +23,35 @@ using namespace vestrel;
 using navtest::fixture;
 using navtest::pixel;
 
+Q_DECLARE_METATYPE(StyleNumber)
+
 namespace {
 
+// The values the main window gives its column, with the title size and radius
+// of the case at hand.
+PyLeftColumn::Options columnOptions(StyleNumber titleSize = 10, int radius = 8) {
+    PyLeftColumn::Options o;
+    o.text_title = "Settings Left Frame";
+    o.text_title_size = titleSize;
+    o.text_title_color = "#8a95aa";
+    o.dark_one = "#1b1e23";
+    o.bg_color = "#343b48";
+    o.btn_color = "#343b48";
+    o.btn_color_hover = "#3c4454";
+    o.btn_color_pressed = "#2c313c";
+    o.icon_path = fixture("two_tone.svg");
+    o.icon_color = "#c3ccdf";
+    o.icon_color_hover = "#dce1ec";
+    o.icon_color_pressed = "#edf0f5";
+    o.context_color = "#568af2";
+    o.icon_close_path = fixture("two_tone.svg");
+    o.radius = radius;
+    return o;
+}
+
 std::unique_ptr<PyLeftColumn> makeColumn(QWidget* parent, QWidget* app_parent,
-                                         double titleSize = 10, int radius = 8) {
-    return std::make_unique<PyLeftColumn>(parent, app_parent, "Settings Left Frame", titleSize,
-                                          "#8a95aa", "#1b1e23", "#343b48", "#343b48", "#3c4454",
-                                          "#2c313c", fixture("two_tone.svg"), "#c3ccdf", "#dce1ec",
-                                          "#edf0f5", "#568af2", fixture("two_tone.svg"), radius);
+                                         StyleNumber titleSize = 10, int radius = 8) {
+    return std::make_unique<PyLeftColumn>(parent, app_parent, columnOptions(titleSize, radius));
 }
 
 } // namespace
@@ -70,6 +91,7 @@ private slots:
     void columnTreeAndSizes();
     void columnStyles_data();
     void columnStyles();
+    void columnGivesEachValueItsPlace();
     void columnRelaysCloseButton();
     void columnSwitchesPagesAndIcon();
 };
@@ -466,15 +488,18 @@ void TestLeftColumn::columnTreeAndSizes() {
 }
 
 void TestLeftColumn::columnStyles_data() {
-    QTest::addColumn<double>("titleSize");
+    QTest::addColumn<StyleNumber>("titleSize");
     QTest::addColumn<int>("radius");
     QTest::addColumn<QString>("sizeText");
-    QTest::newRow("defaults") << 10.0 << 8 << "font-size: 10pt;";
-    QTest::newRow("radius 12, 10.5 pt") << 10.5 << 12 << "font-size: 10.5pt;";
+    QTest::newRow("defaults") << StyleNumber(10) << 8 << "font-size: 10pt;";
+    QTest::newRow("radius 12, 10.5 pt") << StyleNumber(10.5) << 12 << "font-size: 10.5pt;";
+    QTest::newRow("9.1 pt, no binary tail") << StyleNumber(9.1) << 8 << "font-size: 9.1pt;";
+    // A size given with decimals keeps them, as in the window's own font sheet.
+    QTest::newRow("whole double") << StyleNumber(10.0) << 8 << "font-size: 10.0pt;";
 }
 
 void TestLeftColumn::columnStyles() {
-    QFETCH(double, titleSize);
+    QFETCH(StyleNumber, titleSize);
     QFETCH(int, radius);
     QFETCH(QString, sizeText);
     auto c = makeColumn(nullptr, nullptr, titleSize, radius);
@@ -507,6 +532,50 @@ void TestLeftColumn::columnStyles() {
     // A new title text keeps the style.
     c->title_label->setText("Info tab");
     QCOMPARE(c->title_label->styleSheet(), label);
+}
+
+// Many of the column's values are colours: each one distinct shows where it
+// lands, so two swapped values cannot pass unseen.
+void TestLeftColumn::columnGivesEachValueItsPlace() {
+    PyLeftColumn::Options o;
+    o.text_title = "Info tab";
+    o.text_title_color = "#a01010";
+    o.dark_one = "#10a010";
+    o.bg_color = "#1010a0";
+    o.btn_color = "#a0a010";
+    o.btn_color_hover = "#a010a0";
+    o.btn_color_pressed = "#10a0a0";
+    o.icon_path = fixture("big_square.svg");
+    o.icon_color = "#f05050";
+    o.icon_color_hover = "#50f050";
+    o.icon_color_pressed = "#5050f0";
+    o.context_color = "#f0f050";
+    o.icon_close_path = fixture("two_tone.svg");
+    PyLeftColumn c(nullptr, nullptr, o);
+
+    QCOMPARE(c.title_label->text(), QString("Info tab"));
+    QVERIFY(c.title_label->styleSheet().contains("color: #a01010;"));
+    QVERIFY(c.title_bg_frame->styleSheet().contains("background-color: #1010a0;"));
+    const QImage icon = c.icon->icon->pixmap().toImage();
+    QCOMPARE(icon.size(), QSize(40, 40));
+    QCOMPARE(icon.pixelColor(30, 30), QColor("#f05050"));
+
+    // The close button: the 20-px icon at (5, 5), its lower half empty.
+    PyLeftButton* b = c.btn_close;
+    QCOMPARE(pixel(b, 15, 20), QString("#a0a010"));
+    QCOMPARE(pixel(b, 8, 8), QString("#f05050"));
+    navtest::enter(b);
+    QCOMPARE(pixel(b, 15, 20), QString("#a010a0"));
+    QCOMPARE(pixel(b, 8, 8), QString("#50f050"));
+    navtest::mouse(b, QEvent::MouseButtonPress, Qt::LeftButton);
+    QCOMPARE(pixel(b, 15, 20), QString("#10a0a0"));
+    QCOMPARE(pixel(b, 8, 8), QString("#5050f0"));
+    navtest::mouse(b, QEvent::MouseButtonRelease, Qt::LeftButton);
+    b->set_active(true);
+    QCOMPARE(pixel(b, 8, 8), QString("#f0f050"));
+
+    QCOMPARE(b->tooltip()->styleSheet(),
+             tooltipStyleSheet(ToolTip::Accent::Right, "#10a010", "#f0f050", "#a01010"));
 }
 
 void TestLeftColumn::columnRelaysCloseButton() {

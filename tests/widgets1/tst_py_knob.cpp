@@ -1,5 +1,7 @@
 #include "gui/widgets/py_knob/py_knob.h"
 
+#include "gui/widgets/common/truncated_int.h"
+
 #include "support/capture_output.h"
 
 #include <QEnterEvent>
@@ -8,6 +10,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -97,6 +100,8 @@ private slots:
     void dragSteps();
     void geometry_data();
     void geometry();
+    void drawingFigures_data();
+    void drawingFigures();
     void paintedKnob();
     void emptyRangePaints();
     void hookErrorsStopAtTheEventHandler();
@@ -389,6 +394,30 @@ void TestPyKnob::geometry() {
     QCOMPARE(g.trackStart, 3600);
     QCOMPARE(g.trackSpan, -4320);
     QCOMPARE(g.valueSpan, span);
+}
+
+// The knob, the meter and the pan turn their double figures into Qt's integer
+// drawing arguments with one conversion: toward zero, inside int, NaN as 0.
+void TestPyKnob::drawingFigures_data() {
+    QTest::addColumn<double>("figure");
+    QTest::addColumn<int>("drawn");
+    constexpr int intMax = std::numeric_limits<int>::max();
+    constexpr int intMin = std::numeric_limits<int>::min();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("fraction") << 41.9 << 41;
+    QTest::newRow("negative fraction") << -2159.7 << -2159;
+    QTest::newRow("largest int") << double(intMax) << intMax;
+    QTest::newRow("beyond int") << 1e300 << intMax;
+    QTest::newRow("below int") << -1e300 << intMin;
+    QTest::newRow("infinity") << inf << intMax;
+    QTest::newRow("minus infinity") << -inf << intMin;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+}
+
+void TestPyKnob::drawingFigures() {
+    QFETCH(double, figure);
+    QFETCH(int, drawn);
+    QCOMPARE(truncatedInt(figure), drawn);
 }
 
 void TestPyKnob::paintedKnob() {

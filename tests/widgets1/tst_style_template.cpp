@@ -23,6 +23,9 @@ void TestStyleTemplate::numberTexts_data() {
     QTest::newRow("tiny double") << QVariant(1e-5) << "1e-05";
     QTest::newRow("huge double") << QVariant(1e16) << "1e+16";
     QTest::newRow("third") << QVariant(1.0 / 3) << "0.3333333333333333";
+    QTest::newRow("font size 9.1") << StyleNumber(9.1).value() << "9.1";
+    QTest::newRow("font size 9.0") << StyleNumber(9.0).value() << "9.0";
+    QTest::newRow("font size 9") << StyleNumber(9).value() << "9";
     QTest::newRow("text") << QVariant(QString("#00ABE8")) << "#00ABE8";
 }
 

@@ -1,34 +1,21 @@
 #pragma once
 
-class QLabel;
-class QStackedWidget;
-class QVBoxLayout;
-class QWidget;
+#include "gui/uis/columns/column_form.h"
 
 namespace vestrel {
 
-// The left column's form: a stacked widget with two menu pages. setupUi builds
-// it into a host widget; the pointers below do not own what they point to (the
-// host's widget tree does).
-class Ui_LeftColumn {
+// The left column's form: three button slots on menu_1, one on menu_2, and
+// menu_1 shown first. setupUi builds it into a host widget.
+class Ui_LeftColumn : public ColumnForm {
 public:
-    QVBoxLayout* main_pages_layout = nullptr;
-    QStackedWidget* menus = nullptr;
-    QWidget* menu_1 = nullptr;
-    QVBoxLayout* verticalLayout = nullptr;
     QWidget* btn_1_widget = nullptr;
     QVBoxLayout* btn_1_layout = nullptr;
     QWidget* btn_2_widget = nullptr;
     QVBoxLayout* btn_2_layout = nullptr;
     QWidget* btn_3_widget = nullptr;
     QVBoxLayout* btn_3_layout = nullptr;
-    QLabel* label_1 = nullptr;
-    QWidget* menu_2 = nullptr;
-    QVBoxLayout* verticalLayout_2 = nullptr;
     QWidget* btn_4_widget = nullptr;
     QVBoxLayout* btn_4_layout = nullptr;
-    QLabel* label_2 = nullptr;
-    QLabel* label_3 = nullptr;
 
     void setupUi(QWidget* LeftColumn);
     void retranslateUi(QWidget* LeftColumn);

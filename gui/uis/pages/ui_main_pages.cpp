@@ -1,5 +1,7 @@
 #include "gui/uis/pages/ui_main_pages.h"
 
+#include "gui/uis/form_parts.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QStackedWidget>
@@ -8,23 +10,13 @@
 
 namespace vestrel {
 
-namespace {
-QVBoxLayout* pageLayout(QWidget* page, const char* name) {
-    auto* layout = new QVBoxLayout(page);
-    layout->setSpacing(5);
-    layout->setObjectName(QLatin1String(name));
-    layout->setContentsMargins(5, 5, 5, 5);
-    return layout;
-}
-} // namespace
+using form_parts::mainPagesLayout;
+using form_parts::pageLayout;
 
 void Ui_MainPages::setupUi(QWidget* MainPages) {
     if (MainPages->objectName().isEmpty())
         MainPages->setObjectName(QStringLiteral("MainPages"));
-    main_pages_layout = new QVBoxLayout(MainPages);
-    main_pages_layout->setSpacing(0);
-    main_pages_layout->setObjectName(QStringLiteral("main_pages_layout"));
-    main_pages_layout->setContentsMargins(5, 5, 5, 5);
+    main_pages_layout = mainPagesLayout(MainPages);
     pages = new QStackedWidget(MainPages);
     pages->setObjectName(QStringLiteral("pages"));
 

@@ -5,21 +5,10 @@
 #include <QLabel>
 #include <QSpacerItem>
 
-#include <cmath>
-
 namespace vestrel {
 
-namespace {
-// Plain decimal: a whole number without decimals, a fraction as it is.
-QString numberText(double value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<long long>(value));
-    return QString::number(value, 'g', 17);
-}
-} // namespace
-
 PyCredits::PyCredits(const QString& copyright, const QString& version, const QString& bg_two,
-                     const QString& font_family, double text_size,
+                     const QString& font_family, const StyleNumber& text_size,
                      const QString& text_description_color, const Options& options)
     : QWidget(nullptr), _copyright(copyright), _version(version), _bg_two(bg_two),
       _font_family(font_family), _text_size(text_size),
@@ -28,17 +17,25 @@ PyCredits::PyCredits(const QString& copyright, const QString& version, const QSt
     setup_ui();
 }
 
-QString PyCredits::styleText(int radius, const QString& bg_two, double text_size,
+QString PyCredits::styleText(int radius, const QString& bg_two, const StyleNumber& text_size,
                              const QString& font_family, const QString& text_description_color,
                              int padding) {
-    return QStringLiteral("\n        #bg_frame {\n            border-radius: ") +
-           QString::number(radius) + QStringLiteral("px;\n            background-color: ") +
-           bg_two + QStringLiteral(";\n        }\n        .QLabel {\n            font: ") +
-           numberText(text_size) + QStringLiteral("pt \"") + font_family +
-           QStringLiteral("\";\n            color: ") + text_description_color +
-           QStringLiteral(";\n            padding-left: ") + QString::number(padding) +
-           QStringLiteral("px;\n            padding-right: ") + QString::number(padding) +
-           QStringLiteral("px;\n        }\n        ");
+    return fillStyleTemplate(QStringLiteral("\n        #bg_frame {{\n"
+                                            "            border-radius: {_radius}px;\n"
+                                            "            background-color: {_bg_two};\n"
+                                            "        }}\n"
+                                            "        .QLabel {{\n"
+                                            "            font: {_text_size}pt \"{_font_family}\";\n"
+                                            "            color: {_text_description_color};\n"
+                                            "            padding-left: {_padding}px;\n"
+                                            "            padding-right: {_padding}px;\n"
+                                            "        }}\n        "),
+                             {{"_radius", radius},
+                              {"_bg_two", bg_two},
+                              {"_text_size", text_size.value()},
+                              {"_font_family", font_family},
+                              {"_text_description_color", text_description_color},
+                              {"_padding", padding}});
 }
 
 void PyCredits::setup_ui() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/core/style_template.h"
+
 #include <QWidget>
 
 class QFrame;
@@ -20,13 +22,13 @@ class PyCredits : public QWidget {
 public:
     using Options = PyCreditsOptions;
 
-    // text_size in points; a fractional size keeps its decimals in the style.
+    // text_size in points, written into the style as it was given (9, 9.0, 9.5).
     PyCredits(const QString& copyright, const QString& version, const QString& bg_two,
-              const QString& font_family, double text_size, const QString& text_description_color,
-              const Options& options = Options());
+              const QString& font_family, const StyleNumber& text_size,
+              const QString& text_description_color, const Options& options = Options());
 
     // The style text of the background frame for the given values.
-    static QString styleText(int radius, const QString& bg_two, double text_size,
+    static QString styleText(int radius, const QString& bg_two, const StyleNumber& text_size,
                              const QString& font_family, const QString& text_description_color,
                              int padding);
 
@@ -34,7 +36,7 @@ public:
     QString _version;
     QString _bg_two;
     QString _font_family;
-    double _text_size;
+    StyleNumber _text_size;
     QString _text_description_color;
     int _radius;
     int _padding;

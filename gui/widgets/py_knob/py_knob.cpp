@@ -1,5 +1,6 @@
 #include "gui/widgets/py_knob/py_knob.h"
 
+#include "gui/widgets/common/truncated_int.h"
 #include "gui/widgets/drop_shadow.h"
 
 #include "gui/core/event_guard.h"
@@ -14,22 +15,7 @@
 #include <QRadialGradient>
 #include <QWheelEvent>
 
-#include <algorithm>
-#include <limits>
-
 namespace vestrel {
-
-namespace {
-
-// Qt's integer drawing calls take truncated figures; values written straight
-// into `value` can be far outside the range, so keep the cast defined.
-int truncated(double x) {
-    constexpr double lo = std::numeric_limits<int>::min();
-    constexpr double hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(x, lo, hi));
-}
-
-} // namespace
 
 KnobGeometry knobGeometry(int width, int height, int progressWidth, double knobSize, int value,
                           int minValue, int maxValue) {
@@ -44,10 +30,10 @@ KnobGeometry knobGeometry(int width, int height, int progressWidth, double knobS
     const double rim = o + d * 0.02;
 
     KnobGeometry g;
-    g.arcBox = QRect(truncated(m), truncated(m), truncated(w), truncated(h));
-    g.rimDisc = QRect(truncated(rim), truncated(rim), truncated(d), truncated(d));
-    g.faceDisc = QRect(truncated(o), truncated(o), truncated(d), truncated(d));
-    g.valueSpan = truncated(-(sweep * 16.0));
+    g.arcBox = QRect(truncatedInt(m), truncatedInt(m), truncatedInt(w), truncatedInt(h));
+    g.rimDisc = QRect(truncatedInt(rim), truncatedInt(rim), truncatedInt(d), truncatedInt(d));
+    g.faceDisc = QRect(truncatedInt(o), truncatedInt(o), truncatedInt(d), truncatedInt(d));
+    g.valueSpan = truncatedInt(-(sweep * 16.0));
     return g;
 }
 

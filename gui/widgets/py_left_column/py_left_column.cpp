@@ -8,7 +8,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace vestrel {
@@ -21,32 +20,26 @@ QString leftColumnTitleBgStyle(const QString& bg_color, int radius) {
                              {{"_bg_color", bg_color}, {"_radius", radius}});
 }
 
-QString leftColumnTitleLabelStyle(double text_title_size, const QString& text_title_color) {
-    // 10 stays "10", 10.5 stays "10.5": the number as the settings wrote it.
-    const QString size = QString::number(text_title_size, 'g', QLocale::FloatingPointShortest);
-    return fillStyleTemplate(QStringLiteral("\n        #title_label {{\n"
-                                            "            font-size: {_text_title_size}pt;\n"
-                                            "            color: {_text_title_color};\n"
-                                            "            padding-bottom: 2px;\n"
-                                            "            background: none;\n"
-                                            "        }}\n        "),
-                             {{"_text_title_size", size}, {"_text_title_color", text_title_color}});
+QString leftColumnTitleLabelStyle(const StyleNumber& text_title_size,
+                                  const QString& text_title_color) {
+    return fillStyleTemplate(
+        QStringLiteral("\n        #title_label {{\n"
+                       "            font-size: {_text_title_size}pt;\n"
+                       "            color: {_text_title_color};\n"
+                       "            padding-bottom: 2px;\n"
+                       "            background: none;\n"
+                       "        }}\n        "),
+        {{"_text_title_size", text_title_size.value()}, {"_text_title_color", text_title_color}});
 }
 
-PyLeftColumn::PyLeftColumn(QWidget* parent, QWidget* app_parent, const QString& text_title,
-                           double text_title_size, const QString& text_title_color,
-                           const QString& dark_one, const QString& bg_color,
-                           const QString& btn_color, const QString& btn_color_hover,
-                           const QString& btn_color_pressed, const QString& icon_path,
-                           const QString& icon_color, const QString& icon_color_hover,
-                           const QString& icon_color_pressed, const QString& context_color,
-                           const QString& icon_close_path, int radius)
-    : QWidget(), _parent(parent), _app_parent(app_parent), _text_title(text_title),
-      _text_title_size(text_title_size), _text_title_color(text_title_color), _dark_one(dark_one),
-      _bg_color(bg_color), _btn_color(btn_color), _btn_color_hover(btn_color_hover),
-      _btn_color_pressed(btn_color_pressed), _icon_path(icon_path), _icon_color(icon_color),
-      _icon_color_hover(icon_color_hover), _icon_color_pressed(icon_color_pressed),
-      _context_color(context_color), _icon_close_path(icon_close_path), _radius(radius) {
+PyLeftColumn::PyLeftColumn(QWidget* parent, QWidget* app_parent, const Options& o)
+    : QWidget(), _parent(parent), _app_parent(app_parent), _text_title(o.text_title),
+      _text_title_size(o.text_title_size), _text_title_color(o.text_title_color),
+      _dark_one(o.dark_one), _bg_color(o.bg_color), _btn_color(o.btn_color),
+      _btn_color_hover(o.btn_color_hover), _btn_color_pressed(o.btn_color_pressed),
+      _icon_path(o.icon_path), _icon_color(o.icon_color), _icon_color_hover(o.icon_color_hover),
+      _icon_color_pressed(o.icon_color_pressed), _context_color(o.context_color),
+      _icon_close_path(o.icon_close_path), _radius(o.radius) {
     setup_ui();
     menus = std::make_unique<Ui_LeftColumn>();
     menus->setupUi(content_frame);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/core/style_template.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -18,21 +20,38 @@ class PyIcon;
 class PyLeftButton;
 class Ui_LeftColumn;
 
+// Every value but radius is for the caller to give: the column has no defaults
+// of its own.
+struct PyLeftColumnOptions {
+    QString text_title;
+    StyleNumber text_title_size = 10; // points, written into the style as given
+    QString text_title_color;         // also the close button's tooltip text colour
+    QString dark_one;                 // the close button's tooltip background
+    QString bg_color;                 // the title row's background
+    QString btn_color;
+    QString btn_color_hover;
+    QString btn_color_pressed;
+    QString icon_path;
+    QString icon_color; // tint of the title icon and of the close icon
+    QString icon_color_hover;
+    QString icon_color_pressed;
+    QString context_color;
+    QString icon_close_path;
+    int radius = 8; // the title row's corners
+};
+
 // The side panel at the window's left edge: a title row (tinted icon, title,
 // close button) over the left-column form's menu pages. It re-emits the close
 // button's press and release; what they mean is the window's business.
 class PyLeftColumn : public QWidget {
     Q_OBJECT
 public:
+    using Options = PyLeftColumnOptions;
+
     // parent is the widget in whose coordinates the close button places its
-    // tooltip (the main window); it is not the Qt parent.
-    PyLeftColumn(QWidget* parent, QWidget* app_parent, const QString& text_title,
-                 double text_title_size, const QString& text_title_color, const QString& dark_one,
-                 const QString& bg_color, const QString& btn_color, const QString& btn_color_hover,
-                 const QString& btn_color_pressed, const QString& icon_path,
-                 const QString& icon_color, const QString& icon_color_hover,
-                 const QString& icon_color_pressed, const QString& context_color,
-                 const QString& icon_close_path, int radius = 8);
+    // tooltip (the main window); it is not the Qt parent. app_parent holds the
+    // tooltip label.
+    PyLeftColumn(QWidget* parent, QWidget* app_parent, const Options& options);
     ~PyLeftColumn() override;
 
     void setup_ui();
@@ -67,7 +86,7 @@ private:
     QPointer<QWidget> _parent;
     QPointer<QWidget> _app_parent;
     QString _text_title;
-    double _text_title_size;
+    StyleNumber _text_title_size;
     QString _text_title_color;
     QString _dark_one;
     QString _bg_color;
@@ -85,7 +104,8 @@ private:
 
 // Style of the title row's background frame.
 QString leftColumnTitleBgStyle(const QString& bg_color, int radius);
-// Style of the title label; the size is written in its shortest decimal form.
-QString leftColumnTitleLabelStyle(double text_title_size, const QString& text_title_color);
+// Style of the title label.
+QString leftColumnTitleLabelStyle(const StyleNumber& text_title_size,
+                                  const QString& text_title_color);
 
 } // namespace vestrel

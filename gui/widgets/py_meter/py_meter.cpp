@@ -1,5 +1,6 @@
 #include "gui/widgets/py_meter/py_meter.h"
 
+#include "gui/widgets/common/truncated_int.h"
 #include "gui/widgets/drop_shadow.h"
 
 #include <QColor>
@@ -9,22 +10,11 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <numeric>
 
 namespace vestrel {
 
 namespace {
-
-// Qt's integer painting calls truncate toward zero; out-of-range or NaN input
-// must not reach the conversion.
-int toPixel(double v) {
-    if (std::isnan(v))
-        return 0;
-    constexpr double lo = std::numeric_limits<int>::min();
-    constexpr double hi = std::numeric_limits<int>::max();
-    return static_cast<int>(std::clamp(v, lo, hi));
-}
 
 // A level above the scale's bottom, within the scale; what lies below the
 // bottom becomes `below` (the bars count it as 1, the peak marks as 0).
@@ -137,64 +127,64 @@ MeterLayout meterLayout(const PyMeter& m, QSize size) {
     const double rangeR = m.max_rightValue - m.min_rightValue;
 
     if (m.enable_bg && m.meter_dB != 0) {
-        const int steps = toPixel(-m.min_leftValue / 10 / m.meter_dB);
+        const int steps = truncatedInt(-m.min_leftValue / 10 / m.meter_dB);
         out.meterStep = steps;
         for (int i = 0; i < steps; ++i) {
-            const int y = toPixel(i * (H - th) / steps);
+            const int y = truncatedInt(i * (H - th) / steps);
             MeterScaleMark mark;
             if (i == 0) {
                 mark.fontSize = 6;
                 mark.label = "0";
-                mark.labelRect = QRect(toPixel(W / 2 - 3), 0, 6, toPixel(th));
+                mark.labelRect = QRect(truncatedInt(W / 2 - 3), 0, 6, truncatedInt(th));
             } else {
                 mark.fontSize = 5;
                 mark.label = "-" + QString::number(i * m.meter_dB);
-                mark.labelRect = QRect(toPixel(W / 2 - 7.5), y, 15, toPixel(th));
+                mark.labelRect = QRect(truncatedInt(W / 2 - 7.5), y, 15, truncatedInt(th));
             }
-            mark.leftTick = QLine(0, y, toPixel(W / 8), y);
-            mark.rightTick = QLine(toPixel(7 * W / 8), y, toPixel(W), y);
+            mark.leftTick = QLine(0, y, truncatedInt(W / 8), y);
+            mark.rightTick = QLine(truncatedInt(7 * W / 8), y, truncatedInt(W), y);
             out.scale.push_back(mark);
         }
     }
 
     const double S = m.isStereo ? H - 2 * th : H - th;
     const auto barHeight = [S](double value, double min, double range) {
-        return toPixel(-S * aboveMinimum(value, min, range, 1) / range);
+        return truncatedInt(-S * aboveMinimum(value, min, range, 1) / range);
     };
     const auto peakY = [S](double peak, double min, double range) {
-        return toPixel(S * (1 - aboveMinimum(peak, min, range, 0) / range));
+        return truncatedInt(S * (1 - aboveMinimum(peak, min, range, 0) / range));
     };
     if (!m.isStereo) {
         if (rangeL != 0) {
             const int py = peakY(m.peek_leftValue, m.min_leftValue, rangeL);
-            out.left = MeterBar{QRect(toPixel(c), toPixel(H - th), toPixel(mw),
+            out.left = MeterBar{QRect(truncatedInt(c), truncatedInt(H - th), truncatedInt(mw),
                                       barHeight(m.leftValue, m.min_leftValue, rangeL)),
-                                QLine(toPixel(c), py, toPixel(c + mw), py)};
+                                QLine(truncatedInt(c), py, truncatedInt(c + mw), py)};
         }
         if (m.enable_text)
-            out.texts.push_back({QRect(0, toPixel(H - th), toPixel(W), toPixel(th)),
+            out.texts.push_back({QRect(0, truncatedInt(H - th), truncatedInt(W), truncatedInt(th)),
                                  meterValueText(m.peek_leftValue)});
         return out;
     }
 
-    const int base = toPixel(H - 2 * th);
-    const int half = toPixel(mw / 2 - 1);
+    const int base = truncatedInt(H - 2 * th);
+    const int half = truncatedInt(mw / 2 - 1);
     if (rangeL != 0) {
         const int py = peakY(m.peek_leftValue, m.min_leftValue, rangeL);
         out.left = MeterBar{
-            QRect(toPixel(c - 1), base, half, barHeight(m.leftValue, m.min_leftValue, rangeL)),
-            QLine(toPixel(c - 1), py, toPixel(c + mw / 2 - 2), py)};
+            QRect(truncatedInt(c - 1), base, half, barHeight(m.leftValue, m.min_leftValue, rangeL)),
+            QLine(truncatedInt(c - 1), py, truncatedInt(c + mw / 2 - 2), py)};
     }
     if (rangeR != 0) {
         const int py = peakY(m.peek_rightValue, m.min_rightValue, rangeR);
-        out.right = MeterBar{QRect(toPixel(c + mw / 2 + 1), base, half,
+        out.right = MeterBar{QRect(truncatedInt(c + mw / 2 + 1), base, half,
                                    barHeight(m.rightValue, m.min_rightValue, rangeR)),
-                             QLine(toPixel(c + mw / 2 + 1), py, toPixel(c + mw), py)};
+                             QLine(truncatedInt(c + mw / 2 + 1), py, truncatedInt(c + mw), py)};
     }
     if (m.enable_text) {
         out.texts.push_back(
-            {QRect(0, base, toPixel(W), toPixel(th)), meterValueText(m.peek_leftValue)});
-        out.texts.push_back({QRect(0, toPixel(H - th), toPixel(W), toPixel(th)),
+            {QRect(0, base, truncatedInt(W), truncatedInt(th)), meterValueText(m.peek_leftValue)});
+        out.texts.push_back({QRect(0, truncatedInt(H - th), truncatedInt(W), truncatedInt(th)),
                              meterValueText(m.peek_rightValue)});
     }
     return out;

@@ -1,6 +1,7 @@
 #include "gui/widgets/py_pan/py_pan.h"
 
 #include "gui/core/event_guard.h"
+#include "gui/widgets/common/truncated_int.h"
 #include "gui/widgets/drop_shadow.h"
 
 #include <QColor>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace vestrel {
 
@@ -26,8 +26,8 @@ constexpr int valueStart = 1440;  // 12 o'clock
 constexpr double fullTurn = 5760; // 360 degrees
 
 int spanToInt(double span) {
-    // Beyond a full turn the arc looks the same; keeps huge values out of int.
-    return static_cast<int>(std::lround(std::clamp(span, -fullTurn, fullTurn)));
+    // Beyond a full turn the arc looks the same.
+    return truncatedInt(std::round(std::clamp(span, -fullTurn, fullTurn)));
 }
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "gui/widgets/py_knob/py_knob.h"
 #include "gui/widgets/py_push_button/py_push_button.h"
 
+#include <QFlags>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 
@@ -142,6 +143,16 @@ void restoreMute(std::optional<bool>& field, const Button& button, const Json& i
 
 // --- mixer strips ------------------------------------------------------------
 
+// What a group's strips get beyond the keywords every strip gets.
+enum class Extra {
+    Mic = 0x1,       // isMic from the record's MIC entry
+    OutHeight = 0x2, // the output strips' height
+    OutRange = 0x4,  // the output range, 6 down to -80
+    StartNum = 0x8,  // index counted from the record's START_NUM
+};
+Q_DECLARE_FLAGS(Extras, Extra)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Extras)
+
 struct Group {
     const char* builder;
     QList<ChannelStrip*>& list;
@@ -150,10 +161,7 @@ struct Group {
     const char* containerName;
     const char* fader_png;
     bool ChannelStripOptions::*flag;
-    bool withMic = false;
-    bool outHeight = false;
-    bool outRange = false;
-    bool startNum = false;
+    Extras extras = {};
 };
 
 QString requireText(const Json& value, const std::string& what, const std::string& where) {
@@ -194,7 +202,7 @@ void buildGroup(MainWindow& window, const Json& data, const Group& group) {
         options.fader_png = QString::fromLatin1(group.fader_png);
         options.*group.flag = true;
         options.index = i;
-        if (group.startNum) {
+        if (group.extras.testFlag(Extra::StartNum)) {
             const int start =
                 requireWholeNumber(data, "START_NUM", Fraction::CutTowardZero, true, where);
             if ((start > 0 && i > INT_MAX - start))
@@ -205,7 +213,7 @@ void buildGroup(MainWindow& window, const Json& data, const Group& group) {
         options.trackName = requireText(requireEntry(data, "TRACKS", position, where),
                                         "\"TRACKS\" entry " + quoted(position), where);
         options.basicName = requireText(requireKey(data, "NAME", where), "\"NAME\"", where);
-        if (group.withMic) {
+        if (group.extras.testFlag(Extra::Mic)) {
             const Json& mic = requireEntry(data, "MIC", position, where);
             const auto isMic = truthValue(mic);
             if (!isMic)
@@ -214,9 +222,9 @@ void buildGroup(MainWindow& window, const Json& data, const Group& group) {
             options.isMic = *isMic;
         }
         options.meterData = group.meterData;
-        if (group.outHeight)
+        if (group.extras.testFlag(Extra::OutHeight))
             options.height = G_HEIGHT_OF_OUT_MIXER_STRIP;
-        if (group.outRange) {
+        if (group.extras.testFlag(Extra::OutRange)) {
             options.max_value = 6;
             options.min_value = -80;
         }
@@ -279,7 +287,7 @@ void add_channels_2_input_mixer(MainWindow& window, const Json& input_data) {
     buildGroup(window, input_data,
                {"add_channels_2_input_mixer", G_IN_MIXER_STRIP_LIST, G_METER_DATA.INPUT_METER,
                 &MainWindow::mixer_input, "mixer_input", "image/fader_1.png",
-                &ChannelStripOptions::isInput, true});
+                &ChannelStripOptions::isInput, Extra::Mic});
 }
 
 void add_channels_2_asio_out_mixer(MainWindow& window, const Json& data) {
@@ -300,22 +308,22 @@ void add_channels_2_output_mixer(MainWindow& window, const Json& input_data) {
     buildGroup(window, input_data,
                {"add_channels_2_output_mixer", G_OUT_MIXER_STRIP_LIST, G_METER_DATA.OUTPUT_METER,
                 &MainWindow::mixer_output, "mixer_output", "image/fader_3.png",
-                &ChannelStripOptions::isOutput, false, true, true});
+                &ChannelStripOptions::isOutput, Extra::OutHeight | Extra::OutRange});
 }
 
 void add_channels_2_wdm_in_mixer(MainWindow& window, const Json& data) {
     buildGroup(window, data,
                {"add_channels_2_wdm_in_mixer", G_WDM_IN_MIXER_STRIP_LIST, G_METER_DATA.WDM_IN_METER,
                 &MainWindow::mixer_output, "mixer_output", "image/fader_3.png",
-                &ChannelStripOptions::isWdmIn, false, true});
+                &ChannelStripOptions::isWdmIn, Extra::OutHeight});
 }
 
 void add_channels_2_asio_loop_in_mixer(MainWindow& window, const Json& data) {
     buildGroup(window, data,
                {"add_channels_2_asio_loop_in_mixer", G_ASIO_LOOP_BACK_IN_MIXER_STRIP_LIST,
                 G_METER_DATA.ASIO_LOOP_IN_METER, &MainWindow::mixer_output, "mixer_output",
-                "image/fader_3.png", &ChannelStripOptions::isAsioLoopBackIn, false, true, false,
-                true});
+                "image/fader_3.png", &ChannelStripOptions::isAsioLoopBackIn,
+                Extra::OutHeight | Extra::StartNum});
 }
 
 void deleteAllChannels(MainWindow&) {

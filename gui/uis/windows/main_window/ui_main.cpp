@@ -23,13 +23,13 @@ namespace vestrel {
 namespace {
 
 // A font size may be written with decimals; anything but a number is an error.
-QVariant configNumber(const ConfigItems& settings, std::initializer_list<const char*> keys) {
+StyleNumber configNumber(const ConfigItems& settings, std::initializer_list<const char*> keys) {
     const Json& v = detail::lookUp(settings.items, keys, settings.file);
     if (v.is_number_integer())
-        return QVariant(configInt(settings, keys));
+        return configInt(settings, keys);
     if (!v.is_number_float())
         detail::wrongType(settings.file, keys, "a number", v);
-    return QVariant(v.get<double>());
+    return v.get<double>();
 }
 
 QString setting(const ConfigItems& settings, std::initializer_list<const char*> keys) {
@@ -96,7 +96,7 @@ void UI_MainWindow::build(MainWindowHost& host) {
     central_widget->setStyleSheet(
         fillStyleTemplate(QStringLiteral("\n            font: {_size}pt \"{_family}\";\n"
                                          "            color: {_color};\n        "),
-                          {{"_size", configNumber(settings, {"font", "text_size"})},
+                          {{"_size", configNumber(settings, {"font", "text_size"}).value()},
                            {"_family", setting(settings, {"font", "family"})},
                            {"_color", color("text_foreground")}}));
 
@@ -156,14 +156,22 @@ void UI_MainWindow::build(MainWindowHost& host) {
     left_column_frame->setStyleSheet(QStringLiteral("background: ") + color("bg_two"));
     left_column_layout = new QVBoxLayout(left_column_frame);
     left_column_layout->setContentsMargins(0, 0, 0, 0);
-    const QString settingsIcon = Functions::set_svg_icon(QStringLiteral("icon_settings.svg"));
-    const QString closeIcon = Functions::set_svg_icon(QStringLiteral("icon_close.svg"));
-    left_column =
-        new PyLeftColumn(parent, central_widget, QStringLiteral("Settings Left Frame"),
-                         settingInt(settings, {"font", "title_size"}), color("text_foreground"),
-                         color("dark_one"), color("bg_three"), color("bg_three"), color("bg_two"),
-                         color("bg_one"), settingsIcon, color("icon_color"), color("icon_hover"),
-                         color("icon_pressed"), color("context_color"), closeIcon);
+    PyLeftColumn::Options leftColumn;
+    leftColumn.text_title = QStringLiteral("Settings Left Frame");
+    leftColumn.text_title_size = settingInt(settings, {"font", "title_size"});
+    leftColumn.text_title_color = color("text_foreground");
+    leftColumn.dark_one = color("dark_one");
+    leftColumn.bg_color = color("bg_three");
+    leftColumn.btn_color = color("bg_three");
+    leftColumn.btn_color_hover = color("bg_two");
+    leftColumn.btn_color_pressed = color("bg_one");
+    leftColumn.icon_path = Functions::set_svg_icon(QStringLiteral("icon_settings.svg"));
+    leftColumn.icon_color = color("icon_color");
+    leftColumn.icon_color_hover = color("icon_hover");
+    leftColumn.icon_color_pressed = color("icon_pressed");
+    leftColumn.context_color = color("context_color");
+    leftColumn.icon_close_path = Functions::set_svg_icon(QStringLiteral("icon_close.svg"));
+    left_column = new PyLeftColumn(parent, central_widget, leftColumn);
     unplaced_.append(left_column);
     left_column_layout->addWidget(left_column);
 
@@ -246,10 +254,10 @@ void UI_MainWindow::build(MainWindowHost& host) {
     credits_frame->setMaximumHeight(26);
     credits_layout = new QVBoxLayout(credits_frame);
     credits_layout->setContentsMargins(0, 0, 0, 0);
-    credits = new PyCredits(setting(settings, {"copyright"}), setting(settings, {"version"}),
-                            color("bg_two"), setting(settings, {"font", "family"}),
-                            configNumber(settings, {"font", "text_size"}).toDouble(),
-                            color("text_description"));
+    credits =
+        new PyCredits(setting(settings, {"copyright"}), setting(settings, {"version"}),
+                      color("bg_two"), setting(settings, {"font", "family"}),
+                      configNumber(settings, {"font", "text_size"}), color("text_description"));
     unplaced_.append(credits);
     credits_layout->addWidget(credits);
 
