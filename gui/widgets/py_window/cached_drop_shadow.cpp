@@ -339,6 +339,12 @@ void CachedDropShadow::paintBeneath(QPainter& painter, const QRegion& region) {
             // A stretched middle takes one pixel's column or row.
             const int width = sx.to - sx.from == sx.keptTo - sx.keptFrom ? right - left : 1;
             const int height = sy.to - sy.from == sy.keptTo - sy.keptFrom ? bottom - top : 1;
+            if (width == 1 && height == 1) {
+                // The middle under the frame: one colour, filled rather than scaled.
+                painter.fillRect(target,
+                                 QColor::fromRgba(shadow_.pixel(right - width, bottom - height)));
+                continue;
+            }
             painter.drawImage(QRectF(target), shadow_,
                               QRectF(right - width, bottom - height, width, height));
         }
