@@ -112,7 +112,10 @@ int main(int argc, char** argv) {
     MainWindow window;
     const double mainWindowMs = part.nsecsElapsed() / 1e6;
     const long rssBuilt = rssKb();
+    // The window is shown by its constructor; its first paint runs here.
+    part.start();
     QApplication::processEvents();
+    const double firstPaintMs = part.nsecsElapsed() / 1e6;
     const long rssShown = rssKb();
 
     const int steps = 300;
@@ -153,16 +156,15 @@ int main(int argc, char** argv) {
         window.render(&image);
     });
     shadow->setColor(shadowColor);
-    window.ui.window->graphicsEffect()->setEnabled(false);
+    shadow->setEnabled(false);
     const double windowPaintNoShadow = paintMs(&window, 100);
     const double stepRepaintNoShadow = perCall(100, [&](int i) {
         window.speaker_knob->set_value(i % 2 ? -40 : -41);
         window.speaker_knob->repaint();
     });
-    window.ui.window->graphicsEffect()->setEnabled(true);
-    // For comparison, the plain effect of the same settings, which blurs on every paint.
-    window.ui.window->shadow =
-        installDropShadow(window.ui.window, shadow->blurRadius(), shadow->color());
+    // For comparison, the plain effect of the same settings installed on the
+    // frame, which blurs on every paint.
+    installDropShadow(window.ui.window, shadow->blurRadius(), shadow->color());
     const double windowPaintPlain = paintMs(&window, 50);
     const double stepRepaintPlain = perCall(50, [&](int i) {
         window.speaker_knob->set_value(i % 2 ? -40 : -41);
@@ -193,8 +195,8 @@ int main(int argc, char** argv) {
                  windowPaintPlain);
     std::fprintf(report,
                  "construction: fonts set up %.1f ms, window tree %.1f ms, tray icon %.1f ms, "
-                 "whole MainWindow %.1f ms (second build)\n",
-                 fontsMs, treeMs, trayMs, mainWindowMs);
+                 "whole MainWindow %.1f ms (second build), its first paint %.1f ms\n",
+                 fontsMs, treeMs, trayMs, mainWindowMs, firstPaintMs);
     std::fprintf(report,
                  "resident memory: application %ld kB, window built %ld kB, first paint %ld kB\n",
                  rssApp, rssBuilt, rssShown);

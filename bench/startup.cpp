@@ -1,7 +1,7 @@
-// Start-up time (process start to the last line before the window is shown)
-// and peak memory of the real program against the emulated ZR4, beside the
-// same figures for an empty Qt Widgets window that makes the same transfers,
-// both started through the launcher.
+// Start-up time (process start to the last line before the window is shown,
+// and to its first painted frame) and peak memory of the real program against
+// the emulated ZR4, beside the same figures for an empty Qt Widgets window that
+// makes the same transfers, both started through the launcher.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -19,6 +19,7 @@ namespace {
 
 struct Sample {
     double startupMs = 0;
+    double firstFrameMs = 0; // the first painted frame handed to the screen
     long peakKb = 0;
     std::vector<double> stepMs; // when each start-up step's line arrived
 };
@@ -74,6 +75,9 @@ Sample runOnce(const QString& program, const QByteArray& marker, int markerCount
     env.insert("HOME", home.path());
     env.insert("XDG_DATA_HOME", home.path() + "/share");
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // Qt's widget painting log tells when a painted frame is flushed to the
+    // screen; the floor's window logs the same way.
+    env.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(QCoreApplication::applicationDirPath());
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -82,10 +86,12 @@ Sample runOnce(const QString& program, const QByteArray& marker, int markerCount
     timer.start();
     process.start(binary("zr4emu-run"), {home.filePath("device.log"), binary(program)});
     QByteArray out;
+    QByteArray err;
     Sample sample;
     while (timer.elapsed() < 30000) {
         process.waitForReadyRead(5);
         out += process.readAllStandardOutput();
+        err += process.readAllStandardError();
         for (size_t s = sample.stepMs.size(); s < kSteps.size(); ++s) {
             QByteArray key = kSteps[s].first;
             int needed = 1;
@@ -97,15 +103,18 @@ Sample runOnce(const QString& program, const QByteArray& marker, int markerCount
                 break;
             sample.stepMs.push_back(timer.nsecsElapsed() / 1e6);
         }
-        if (out.count("\n" + marker + "\n") + (out.startsWith(marker + "\n") ? 1 : 0) >=
-            markerCount) {
+        if (!sample.startupMs &&
+            out.count("\n" + marker + "\n") + (out.startsWith(marker + "\n") ? 1 : 0) >=
+                markerCount)
             sample.startupMs = timer.nsecsElapsed() / 1e6;
+        if (sample.startupMs && err.contains("qt.widgets.painting: Flushing")) {
+            sample.firstFrameMs = timer.nsecsElapsed() / 1e6;
             break;
         }
         if (process.state() == QProcess::NotRunning)
             break;
     }
-    // Let the event loop paint the window, then read the peak so far.
+    // The peak so far, the first paint in it.
     QThread::msleep(300);
     sample.peakKb = peakKb(childOf(process.processId()));
     ::kill(pid_t(process.processId()), SIGTERM);
@@ -123,7 +132,7 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
-    std::vector<double> programMs, floorMs, programKb, floorKb;
+    std::vector<double> programMs, floorMs, programKb, floorKb, programFrameMs, floorFrameMs;
     std::vector<std::vector<double>> steps(kSteps.size());
     runOnce("VestrelZR4", "restore data for mac", 2); // warm the caches
     runOnce("bench_empty_window", "ready to show", 1);
@@ -134,19 +143,28 @@ int main(int argc, char** argv) {
         for (size_t s = 0; s < p.stepMs.size() && s < steps.size(); ++s)
             steps[s].push_back(p.stepMs[s] - (s ? p.stepMs[s - 1] : 0));
         floorMs.push_back(f.startupMs);
+        programFrameMs.push_back(p.firstFrameMs);
+        floorFrameMs.push_back(f.firstFrameMs);
         programKb.push_back(double(p.peakKb));
         floorKb.push_back(double(f.peakKb));
     }
     const double pm = median(programMs), fm = median(floorMs);
     const double pk = median(programKb), fk = median(floorKb);
+    const double pf = median(programFrameMs), ff = median(floorFrameMs);
     std::printf("start-up (median of %d)   program %7.1f ms   floor %7.1f ms   ratio %.2fx "
                 "(target <= 1.3x)\n",
                 runs, pm, fm, pm / fm);
+    std::printf("to the first painted frame program %7.1f ms   floor %7.1f ms   ratio %.2fx\n", pf,
+                ff, pf / ff);
     std::printf("peak memory (VmHWM)       program %7.0f kB   floor %7.0f kB   ratio %.2fx "
                 "(target <= 1.2x)\n",
                 pk, fk, pk / fk);
     std::printf("program's start-up by step (median ms each):\n");
     for (size_t s = 0; s < kSteps.size(); ++s)
         std::printf("  %7.1f  %s\n", median(steps[s]), kSteps[s].second);
+    std::vector<double> shown;
+    for (size_t i = 0; i < programFrameMs.size(); ++i)
+        shown.push_back(programFrameMs[i] - programMs[i]);
+    std::printf("  %7.1f  shown, first frame painted (floor: %.1f)\n", median(shown), ff - fm);
     return 0;
 }

@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
 # Starts the panel against the emulated ZR4 on a virtual X display and saves a
-# screenshot of it: scripts/screenshot-panel.sh [OUTPUT.png] (default
-# build/panel.png). A fresh home folder keeps the user's own state out of it.
+# screenshot of it: scripts/screenshot-panel.sh [--lit] [OUTPUT.png] (default
+# build/panel.png). A fresh home folder keeps the user's own state out of it;
+# --lit starts from a stored state with every button on.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+lit=false
+if [ "${1:-}" = "--lit" ]; then
+  lit=true
+  shift
+fi
 bash scripts/build.sh >/dev/null
 BUILD_DIR=${BUILD_DIR:-build}
 out=$(realpath -m "${1:-$BUILD_DIR/panel.png}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if $lit; then
+  mkdir -p "$work/share/Vestrel"
+  printf '[DEFAULT]\nmicvolume = 40\nmicint = 1\nmic20db = 1\nmic48v = 1\nspeakervolume = -30\nmutestatus = 1\ndimstatus = 1\n\n' \
+    >"$work/share/Vestrel/config.ini"
+fi
 
 cat >"$work/shoot.sh" <<'INNER'
 set -euo pipefail

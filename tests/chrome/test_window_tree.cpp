@@ -89,7 +89,8 @@ private slots:
 
         QCOMPARE(ui.window->objectName(), QStringLiteral("pod_bg_app"));
         QCOMPARE(ui.window->styleSheet(), custom ? treeFrameSheet(10, 2) : treeFrameSheet(0, 0));
-        QCOMPARE(ui.window->graphicsEffect() != nullptr, custom);
+        QCOMPARE(ui.window->shadow != nullptr, custom);
+        QCOMPARE(ui.window->graphicsEffect(), nullptr); // the shadow is drawn beneath
         QCOMPARE(ui.window->layout_->count(), 2);
         QCOMPARE(itemWidget(ui.window->layout_, 0), ui.left_column_frame);
         QCOMPARE(itemWidget(ui.window->layout_, 1), ui.right_app_frame);
@@ -348,9 +349,10 @@ private slots:
         PyWindow::Options options;
         options.enable_shadow = enable;
         PyWindow frame(nullptr, options);
-        auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(frame.graphicsEffect());
+        // Drawn beneath the frame, never installed on it.
+        QCOMPARE(frame.graphicsEffect(), nullptr);
+        QGraphicsDropShadowEffect* effect = frame.shadow;
         QCOMPARE(effect != nullptr, shadow);
-        QCOMPARE(frame.shadow, effect);
         if (effect) {
             QCOMPARE(effect->blurRadius(), 20.0);
             QCOMPARE(effect->offset(), QPointF(0, 0));

@@ -2,6 +2,7 @@
 // effect: the same pixels, and a blur only when the shadow's shape changes.
 
 #include "fixtures/chrome_host.h"
+#include "support/image_difference.h"
 
 #include "gui/widgets/drop_shadow.h"
 #include "gui/widgets/py_window/cached_drop_shadow.h"
@@ -13,9 +14,8 @@
 #include <QScreen>
 #include <QTest>
 
-#include <algorithm>
-
 using namespace vestrel;
+using vestrel::test::maxDifference;
 using vestrel::testing::TempAppFolder;
 
 namespace {
@@ -56,7 +56,7 @@ struct Scene {
         container.resize(frameSize + QSize(2 * kFramePos.x(), 2 * kFramePos.y()));
     }
     int builds() const {
-        auto* cached = qobject_cast<CachedDropShadowEffect*>(frame->shadow);
+        auto* cached = frame->findChild<CachedDropShadow*>();
         return cached ? cached->shadowBuilds() : -1;
     }
 
@@ -64,27 +64,6 @@ struct Scene {
     PyWindow* frame = nullptr;
     Swatch* swatch = nullptr;
 };
-
-// The largest difference of any premultiplied channel of any pixel (unpremultiplied
-// values would magnify rounding in faint pixels); -1 when the sizes differ.
-int maxDifference(const QImage& a, const QImage& b) {
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (x.size() != y.size())
-        return -1;
-    int worst = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const QRgb* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const QRgb* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col) {
-            worst = std::max({worst, std::abs(qRed(p[col]) - qRed(q[col])),
-                              std::abs(qGreen(p[col]) - qGreen(q[col])),
-                              std::abs(qBlue(p[col]) - qBlue(q[col])),
-                              std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
-        }
-    }
-    return worst;
-}
 
 // The pixel at a point in widget coordinates, whatever the device pixel ratio.
 QColor pixelAt(const QImage& image, QPoint point) {
@@ -103,7 +82,19 @@ QImage screenImage(QWidget& window) {
     return window.screen()->grabWindow(window.winId()).toImage();
 }
 
-enum class Change { Nothing, ChildRepaint, Resize, SquareCorners, BlurRadius, Offset, Colour };
+enum class Change {
+    Nothing,
+    ChildRepaint,
+    ChildMoved,
+    CornerCovered,
+    Resize,
+    OddSize,
+    Small,
+    SquareCorners,
+    BlurRadius,
+    Offset,
+    Colour,
+};
 
 void apply(Change change, Scene& scene) {
     switch (change) {
@@ -113,8 +104,21 @@ void apply(Change change, Scene& scene) {
         scene.swatch->fill = QColor(220, 30, 30);
         scene.swatch->repaint();
         break;
+    case Change::ChildMoved:
+        scene.swatch->move(kSwatch.topLeft() + QPoint(40, 30));
+        break;
+    case Change::CornerCovered:
+        // As a side column's square background covers the frame's rounded corner.
+        scene.swatch->setGeometry(0, 0, 50, 200);
+        break;
     case Change::Resize:
         scene.resize(QSize(360, 170));
+        break;
+    case Change::OddSize:
+        scene.resize(QSize(333, 211));
+        break;
+    case Change::Small:
+        scene.resize(QSize(120, 90));
         break;
     case Change::SquareCorners: {
         PyWindow::StyleValues square;
@@ -147,8 +151,11 @@ private slots:
     void frameKeepsItsShadowSettings() {
         TempAppFolder app;
         PyWindow frame(nullptr);
-        QVERIFY(qobject_cast<CachedDropShadowEffect*>(frame.graphicsEffect()));
-        QCOMPARE(frame.shadow, frame.graphicsEffect());
+        // Drawn beneath the frame: nothing is installed on it, so its children's
+        // own effects draw whole.
+        QVERIFY(frame.findChild<CachedDropShadow*>());
+        QCOMPARE(frame.graphicsEffect(), nullptr);
+        QVERIFY(frame.shadow);
         QCOMPARE(frame.shadow->blurRadius(), 20.0);
         QCOMPARE(frame.shadow->offset(), QPointF(0, 0));
         QCOMPARE(frame.shadow->color(), QColor(0, 0, 0, 160));
@@ -161,7 +168,11 @@ private slots:
         QTest::addColumn<bool>("rebuilt");
         QTest::newRow("nothing") << Change::Nothing << false;
         QTest::newRow("child repainted") << Change::ChildRepaint << false;
+        QTest::newRow("child moved inside") << Change::ChildMoved << false;
+        QTest::newRow("corner covered by a child") << Change::CornerCovered << true;
         QTest::newRow("frame resized") << Change::Resize << true;
+        QTest::newRow("odd size") << Change::OddSize << true;
+        QTest::newRow("small frame") << Change::Small << true;
         QTest::newRow("square corners") << Change::SquareCorners << true;
         QTest::newRow("blur radius") << Change::BlurRadius << true;
         QTest::newRow("offset") << Change::Offset << true;
@@ -198,32 +209,29 @@ private slots:
         Scene plain(false);
         for (const qreal ratio : {2.0, 1.0, 2.0}) {
             const QImage image = renderAt(cached.container, ratio);
-            qDebug() << ratio << maxDifference(image, renderAt(plain.container, ratio))
-                     << cached.builds();
-            image.save(QString("/tmp/r_c%1.png").arg(ratio));
-            renderAt(plain.container, ratio).save(QString("/tmp/r_p%1.png").arg(ratio));
             QVERIFY(maxDifference(image, renderAt(plain.container, ratio)) <= kTolerance);
             QCOMPARE(image.pixelColor(QPoint(8, 8) * ratio), kGround);
         }
         QCOMPARE(cached.builds(), 3);
     }
 
-    // A scaled painter changes the shadow's shape: drawn as the plain effect
-    // draws it, and not kept.
+    // A painter scaled by 2 draws what a device of pixel ratio 2 shows: the frame
+    // whole and its shadow blurred in the device's pixels. (The plain effect
+    // draws the frame unscaled and cut off there.)
     void scaledPainter() {
         TempAppFolder app;
         Scene cached(true);
-        Scene plain(false);
-        const auto scaled = [](QWidget& widget) {
-            QImage image(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.scale(2, 2);
-            widget.render(&painter);
-            return image;
-        };
-        QVERIFY(maxDifference(scaled(cached.container), scaled(plain.container)) <= kTolerance);
-        QCOMPARE(cached.builds(), 0);
+        QImage scaled(cached.container.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        scaled.fill(Qt::transparent);
+        QPainter painter(&scaled);
+        painter.scale(2, 2);
+        cached.container.render(&painter);
+        painter.end();
+        QImage ratio2 = renderAt(cached.container, 2);
+        ratio2.setDevicePixelRatio(1);
+        QVERIFY(maxDifference(scaled, ratio2) <= kTolerance);
+        QCOMPARE(pixelAt(scaled, (kFramePos + kSwatch.bottomRight()) * 2), QColor(40, 200, 90));
+        QCOMPARE(cached.builds(), 1);
     }
 
     // Corners of the frame: the shadow shows through the rounded ones and the
@@ -272,6 +280,8 @@ private slots:
             apply(Change::SquareCorners, *scene);
             scene->frame->repaint();
         }
+        // The shadow outside the frame follows with the posted repaint.
+        QCoreApplication::processEvents();
         QCOMPARE(cached.builds(), builds + 1);
         QVERIFY(maxDifference(screenImage(cached.container), screenImage(plain.container)) <=
                 kTolerance);

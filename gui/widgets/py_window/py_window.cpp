@@ -6,6 +6,7 @@
 #include "gui/widgets/py_window/styles.h"
 
 #include <QColor>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 
 namespace vestrel {
@@ -24,14 +25,15 @@ PyWindow::PyWindow(QWidget* parent, const Options& options)
     layout_->setSpacing(options.spacing);
 
     if (configBool(settings, {"custom_title_bar"}) && enable_shadow) {
-        // Blurred once and reused: a plain effect would blur the whole frame on
-        // every repaint of any control in it.
-        shadow = new CachedDropShadowEffect(this);
+        // Drawn beneath the frame from a kept blur of its outline rather than
+        // installed: as the frame's effect it would blur the whole frame on every
+        // repaint of any control in it.
+        shadow = new QGraphicsDropShadowEffect(this);
         shadow->setBlurRadius(20);
         shadow->setXOffset(0);
         shadow->setYOffset(0);
         shadow->setColor(QColor(0, 0, 0, 160));
-        setGraphicsEffect(shadow);
+        new CachedDropShadow(this, shadow);
     }
 }
 

@@ -62,6 +62,8 @@ public:
     bool enable_shadow;
     // The frame's box layout; QWidget::layout() returns the same object.
     QHBoxLayout* layout_ = nullptr;
+    // The shadow's settings; drawn beneath the frame (see CachedDropShadow), not
+    // installed on it.
     QGraphicsDropShadowEffect* shadow = nullptr;
 };
 
