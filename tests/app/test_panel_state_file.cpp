@@ -185,7 +185,14 @@ private slots:
         const qint64 elapsed = timer.elapsed();
         QCOMPARE(result.values[panel_state::MicVolume], std::optional<int>(33));
         QCOMPARE(result.problems.size(), 11);
-        QVERIFY2(elapsed < 1000, qPrintable(QStringLiteral("%1 ms for 10 MB").arg(elapsed)));
+#if defined(__SANITIZE_ADDRESS__)
+        // Instrumented code runs many times slower; this still catches work per
+        // line that does not belong there.
+        const qint64 limit = 30000;
+#else
+        const qint64 limit = 1000;
+#endif
+        QVERIFY2(elapsed < limit, qPrintable(QStringLiteral("%1 ms for 10 MB").arg(elapsed)));
     }
 
     void writesIntoPerUserFolder() {
