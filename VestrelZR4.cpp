@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "gui/core/output.h"
+#include "gui/uis/windows/main_window/panel_state_file.h"
 #include "startup.h"
 
 #include <QApplication>
@@ -13,6 +14,10 @@
 int main(int argc, char** argv) {
     using namespace vestrel;
     try {
+        // First of all: a second instance must not reach the device or the
+        // stored file.
+        const PanelLock panelLock;
+        panel_state::removeLeftoverTemporaries();
         loadComponents();
 
         QCoreApplication::setAttribute(Qt::AA_UseOpenGLES, true);

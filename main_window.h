@@ -3,6 +3,7 @@
 #include "ControlZR4Endpoint0.h"
 #include "gui/core/config_value.h"
 #include "gui/uis/windows/main_window/main_window_host.h"
+#include "gui/uis/windows/main_window/panel_state_file.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -93,6 +94,9 @@ public:
     PyPushButton* DIM_button = nullptr;
     // The speaker level DIM returns to; none until DIM or a restore sets it.
     std::optional<int> oldhedphoneValue;
+    // While a restore applies the stored state: the stored values of the
+    // entries not applied yet, which every store writes in their place.
+    panel_state::ReadValues restorePending;
 
     // Controls of the panel record and strip containers that the program does
     // not build; a caller places them. The record operations skip an absent (or

@@ -3,10 +3,20 @@
 #include "ControlZR4Endpoint0.h"
 #include "gui/core/json_settings.h"
 #include "gui/core/json_themes.h"
+#include "gui/core/errors.h"
 #include "gui/core/output.h"
+#include "gui/uis/windows/main_window/panel_state_file.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace vestrel {
 
@@ -37,6 +47,32 @@ void loadComponents() {
     // The shared state module's values are initialised statically; the USB
     // context comes last.
     ControlZR4Endpoint0::context();
+}
+
+// An advisory lock on an empty file: nothing has to be written to take it, so
+// it holds on a full disk too, and it needs no stale-lock guessing.
+PanelLock::PanelLock() {
+    const QString folder = panel_state::stateFolder();
+    if (!QDir().mkpath(folder))
+        throw Error(("cannot create the folder " + folder).toStdString());
+    const QString path = folder + QStringLiteral("/panel.lock");
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0)
+        throw Error(("cannot open " + path + ": " + QString::fromLocal8Bit(std::strerror(errno)))
+                        .toStdString());
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd_);
+        if (error == EWOULDBLOCK)
+            throw Error("Vestrel Audio Mixer is already running for this user; "
+                        "this start ends here");
+        throw Error(("cannot lock " + path + ": " + QString::fromLocal8Bit(std::strerror(error)))
+                        .toStdString());
+    }
+}
+
+PanelLock::~PanelLock() {
+    ::close(fd_);
 }
 
 } // namespace vestrel

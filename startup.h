@@ -24,4 +24,19 @@ void applyDisplayScale();
 // theme path line, the USB context. Runs before the application object exists.
 void loadComponents();
 
+// One panel per user: a lock on "panel.lock" in the data folder, held while
+// the object lives. The system drops it when the process ends in any way, so a
+// killed instance leaves nothing that blocks the next start. Throws Error when
+// another instance holds it or the folder cannot be used.
+class PanelLock {
+public:
+    PanelLock();
+    ~PanelLock();
+    PanelLock(const PanelLock&) = delete;
+    PanelLock& operator=(const PanelLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 } // namespace vestrel

@@ -1,13 +1,19 @@
 // The real program, started through the launcher against the emulated ZR4,
 // with a temporary home: what it prints, what the device receives and what
 // "config.ini" holds.
+#include "support/small_disk.h"
+
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -18,21 +24,32 @@ QString binary(const char* name) {
     return QCoreApplication::applicationDirPath() + '/' + name;
 }
 
-// One run of the program in its own home folder.
+// One run of the program in its own home folder; its data folder may lie
+// elsewhere.
 class Run {
 public:
-    explicit Run(const QString& home) : home_(home) {
+    explicit Run(const QString& home, const QString& dataHome = {})
+        : home_(home), dataHome_(dataHome.isEmpty() ? home + "/.local/share" : dataHome) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", home);
-        env.insert("XDG_DATA_HOME", home + "/.local/share");
+        env.insert("XDG_DATA_HOME", dataHome_);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("QT_SCALE_FACTOR");
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(QCoreApplication::applicationDirPath());
     }
+    // A run that a failed check left behind is ended; the launcher passes the
+    // signal on, so its test bed goes too.
+    ~Run() {
+        if (process.state() != QProcess::NotRunning) {
+            ::kill(pid_t(process.processId()), SIGTERM);
+            process.waitForFinished(10000);
+        }
+    }
 
-    void startWithDevice() {
-        process.start(binary("zr4emu-run"), {logPath(), binary("VestrelZR4")});
+    // `faults`: the launcher's --stall and --no-reply rules.
+    void startWithDevice(const QStringList& faults = {}) {
+        process.start(binary("zr4emu-run"), faults + QStringList{logPath(), binary("VestrelZR4")});
     }
     void startWithoutDevice() { process.start(binary("VestrelZR4"), {}); }
 
@@ -56,7 +73,45 @@ public:
         out += QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    // Waits for the end of a run that ends by itself; false after 30 s.
+    bool finish() {
+        const bool ended = process.waitForFinished(30000);
+        out += QString::fromUtf8(process.readAllStandardOutput());
+        err += QString::fromUtf8(process.readAllStandardError());
+        return ended && process.exitStatus() == QProcess::NormalExit;
+    }
+    // Waits until the device log holds a line ending in `suffix`.
+    bool waitForRequest(const QString& suffix) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
+            for (const QString& line : classRequests())
+                if (line.endsWith(suffix))
+                    return true;
+            QThread::msleep(5);
+        }
+        return false;
+    }
+    // The program itself: the launcher's one child.
+    pid_t programPid() const {
+        const QString pid = QString::number(process.processId());
+        QFile children("/proc/" + pid + "/task/" + pid + "/children");
+        if (!children.open(QIODevice::ReadOnly))
+            return 0;
+        return pid_t(children.readAll().trimmed().toInt());
+    }
+
     QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
+    // Standard error without what Qt warns about this environment and what the
+    // launcher's test bed says when the device leaves it.
+    QStringList errorLines() const {
+        QStringList lines;
+        for (const QString& line : err.split('\n', Qt::SkipEmptyParts))
+            if (!line.startsWith("QStandardPaths: ") && !line.startsWith("qt.") &&
+                !line.startsWith("ERROR: uevent_sender_send"))
+                lines << line;
+        return lines;
+    }
     QString logPath() const { return home_ + "/device.log"; }
     // The class requests the device received, oldest first.
     QStringList classRequests() const {
@@ -68,17 +123,29 @@ public:
                 out << line;
         return out;
     }
+    QString dataFolder() const { return dataHome_ + "/Vestrel"; }
     QByteArray stateFile() const {
-        QFile file(home_ + "/.local/share/Vestrel/config.ini");
+        QFile file(dataFolder() + "/config.ini");
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    void writeStateFile(const QByteArray& text) const {
+        QDir().mkpath(dataFolder());
+        QFile file(dataFolder() + "/config.ini");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
     }
 
     QProcess process;
     QString out;
+    QString err;
 
 private:
     QString home_;
+    QString dataHome_;
 };
+
+const QByteArray storedFile = "[DEFAULT]\nmicvolume = 40\nmicint = 1\nmic20db = 1\nmic48v = 1\n"
+                              "speakervolume = -30\nmutestatus = 1\ndimstatus = 0\n\n";
 
 } // namespace
 
@@ -149,7 +216,111 @@ private slots:
             QString::fromUtf8(run.process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
         QVERIFY(errors.contains("Device not found"));
         QVERIFY(!run.out.contains("data for mac"));
-        QVERIFY(!QDir(home.path() + "/.local/share/Vestrel").exists());
+        // The data folder holds the panel's lock file, taken before the device
+        // is looked for; nothing is stored.
+        QCOMPARE(QDir(run.dataFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"panel.lock"});
+    }
+
+    // Killed while a request of the start-up restore is left unanswered: the
+    // file still holds every stored value, and the next start restores them.
+    void killedDuringRestoreKeepsStoredValues_data() {
+        QTest::addColumn<QString>("unanswered");
+        QTest::newRow("INT") << "*:6400";
+        QTest::newRow("48V") << "*:5B00";
+        QTest::newRow("speaker volume") << "0200:0300";
+        QTest::newRow("mute") << "0100:0300";
+    }
+    void killedDuringRestoreKeepsStoredValues() {
+        QFETCH(QString, unanswered);
+        QTemporaryDir home;
+        {
+            Run run(home.path());
+            run.writeStateFile(storedFile);
+            run.startWithDevice({"--no-reply=" + unanswered});
+            QVERIFY2(run.waitForRequest(" NO REPLY"), qPrintable(run.out));
+            const pid_t program = run.programPid();
+            QVERIFY(program > 0);
+            ::kill(program, SIGKILL);
+            QVERIFY(run.process.waitForFinished(10000));
+            QCOMPARE(run.process.exitCode(), 128 + SIGKILL);
+            QCOMPARE(run.stateFile(), storedFile);
+        }
+        Run run(home.path());
+        run.startWithDevice();
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
+        run.stop();
+        QCOMPARE(run.stateFile(), storedFile);
+    }
+
+    // While one panel runs a second start ends at once, with one line and
+    // status 1, before it opens the device or touches the stored file. A
+    // killed panel leaves nothing that blocks the next start.
+    void oneRunningPanelPerUser() {
+        QTemporaryDir home;
+        Run first(home.path());
+        first.startWithDevice();
+        QVERIFY2(first.waitForLine("restore data for mac", 2), qPrintable(first.out));
+        const QDateTime stored = QFileInfo(first.dataFolder() + "/config.ini").lastModified();
+
+        QTemporaryDir otherHome; // its own device log, the same data folder
+        Run second(otherHome.path(), home.path() + "/.local/share");
+        second.startWithDevice();
+        QVERIFY(second.finish());
+        QCOMPARE(second.process.exitCode(), 1);
+        QCOMPARE(second.errorLines().size(), 1);
+        QVERIFY2(second.errorLines()[0].contains("already running"), qPrintable(second.err));
+        QVERIFY2(!second.out.contains("Device found") && !second.out.contains("data for mac"),
+                 qPrintable(second.out));
+        QCOMPARE(second.classRequests(), QStringList());
+        QCOMPARE(QFileInfo(first.dataFolder() + "/config.ini").lastModified(), stored);
+        QCOMPARE(first.process.state(), QProcess::Running);
+
+        ::kill(first.programPid(), SIGKILL);
+        QVERIFY(first.process.waitForFinished(10000));
+        Run third(home.path());
+        third.startWithDevice();
+        QVERIFY2(third.waitForLine("restore data for mac", 2), qPrintable(third.out + third.err));
+        third.stop();
+    }
+
+    // A full file system at start-up: status 1, one line naming the file and
+    // the reason, and the stored file whole.
+    void fullDiskEndsStartup() {
+        vestrel::test::SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.reason()));
+        QTemporaryDir home;
+        Run run(home.path(), disk.path());
+        run.writeStateFile(storedFile);
+        disk.fill();
+        run.startWithDevice();
+        QVERIFY(run.finish());
+        QCOMPARE(run.process.exitCode(), 1);
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines()[0].contains(run.dataFolder() + "/config.ini") &&
+                     run.errorLines()[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                 qPrintable(run.err));
+        QCOMPARE(run.stateFile(), storedFile);
+    }
+
+    // Temporary files a crash left beside the stored file go at the next start.
+    void leftoverTemporariesGoAtStart() {
+        QTemporaryDir home;
+        Run run(home.path());
+        run.writeStateFile(storedFile);
+        for (const char* name : {"config.ini.k3Xq9Z", "config.ini.Ab12Cd", "notes.txt"}) {
+            QFile file(run.dataFolder() + '/' + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        run.startWithDevice();
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
+        const QStringList files =
+            QDir(run.dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        run.stop();
+        QVERIFY2(!files.contains("config.ini.k3Xq9Z") && !files.contains("config.ini.Ab12Cd"),
+                 qPrintable(files.join(' ')));
+        QVERIFY(files.contains("notes.txt") && files.contains("config.ini"));
     }
 
     // Qt asks every image plug-in about a PNG read by suffix or format name,

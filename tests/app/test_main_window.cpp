@@ -22,6 +22,7 @@
 
 #include "fixtures/chrome_host.h"
 #include "support/capture_output.h"
+#include "support/small_disk.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,6 +31,9 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 using namespace vestrel;
@@ -283,6 +287,9 @@ private slots:
                                        << QByteArray("micvolume = 0\n");
         QTest::newRow("150 clamped") << QByteArray("[DEFAULT]\nmicvolume = 150\n") << 100
                                      << "50.0db" << QByteArray("micvolume = 100\n");
+        QTest::newRow("carriage returns alone")
+            << QByteArray("[DEFAULT]\rmicvolume = 10\rmic20db = 1\r") << 10 << "5.0db"
+            << QByteArray("mic20db = 1\n");
         QTest::newRow("micint 2 kept")
             << QByteArray("[DEFAULT]\nmicint = 2\n") << 0 << "0.0db" << QByteArray("micint = 2\n");
         QTest::newRow("bad value skipped")
@@ -404,6 +411,100 @@ private slots:
         QVERIFY2(errors[0].contains(panel_state::stateFolder()), qPrintable(errors[0]));
         QTest::mouseClick(window->mute_button, Qt::LeftButton);
         QVERIFY(stateFile().contains("mutestatus = 0\n"));
+    }
+
+    // A restore cut short by a failing request leaves every stored value in the
+    // file: entries already applied as their controls hold them (after the
+    // clamps), the others as they were read.
+    void restoreCutShortKeepsStoredValues_data() {
+        QTest::addColumn<int>("storedMic");
+        QTest::addColumn<int>("value"); // -1: any
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("timesOut");
+        QTest::newRow("mic volume stalls") << 40 << 0x0201 << 0x0700 << false;
+        QTest::newRow("INT stalls") << 40 << -1 << 0x6400 << false;
+        QTest::newRow("INT stalls, mic clamped") << 150 << -1 << 0x6400 << false;
+        QTest::newRow("pad stalls") << 40 << -1 << 0x5A00 << false;
+        QTest::newRow("48V stalls") << 40 << -1 << 0x5B00 << false;
+        QTest::newRow("speaker volume stalls") << 40 << 0x0200 << 0x0300 << false;
+        QTest::newRow("mute stalls") << 40 << 0x0100 << 0x0300 << false;
+        QTest::newRow("48V times out") << 40 << -1 << 0x5B00 << true;
+    }
+    void restoreCutShortKeepsStoredValues() {
+        QFETCH(int, storedMic);
+        QFETCH(int, value);
+        QFETCH(int, index);
+        QFETCH(bool, timesOut);
+        const panel_state::Values stored{storedMic, 1, 1, 1, -30, 1, 1};
+        writeState(panel_state::iniText(stored));
+        device->fail({0x21, 0x01, value < 0 ? std::nullopt : std::optional<std::uint16_t>(value),
+                      std::uint16_t(index)},
+                     timesOut ? emu::Fault::NoReply : emu::Fault::Stall);
+        {
+            const auto replace = qScopeGuard([&] {
+                device.reset();
+                device = std::make_unique<emu::Device>(*bus); // a device without the fault
+            });
+            QVERIFY_THROWS_EXCEPTION(UsbError, MainWindow());
+        }
+        panel_state::Values expected = stored;
+        expected[panel_state::MicVolume] = std::min(storedMic, 100);
+        QCOMPARE(stateFile(), panel_state::iniText(expected));
+        // The next start restores the whole stored state.
+        start();
+        QCOMPARE(window->micKnob->value, expected[panel_state::MicVolume]);
+        QCOMPARE(window->Button_48V->value, 1);
+        QCOMPARE(window->mute_button->value, 1);
+        QCOMPARE(window->DIM_button->value, 1);
+        QCOMPARE(stateFile(), panel_state::iniText(expected));
+    }
+
+    // Junk in the stored file: ten lines name the first problems, one counts
+    // the rest; the values that can be read still apply.
+    void manyProblemLinesAreCapped() {
+        QByteArray file = "[DEFAULT]\n";
+        for (int i = 0; i < 40; ++i)
+            file += "junk line " + QByteArray::number(i) + "\n";
+        writeState(file + "mic48v = 1\n");
+        test::CaptureOutput err(STDERR_FILENO);
+        start();
+        const QStringList errors = lines(err.text());
+        QCOMPARE(errors.size(), 11);
+        QCOMPARE(errors[0], QStringLiteral("config.ini: line 2 ignored: junk line 0"));
+        QCOMPARE(errors[10], QStringLiteral("config.ini: 30 more problem lines not shown"));
+        QCOMPARE(window->Button_48V->value, 1);
+    }
+
+    // A full disk during use: the request went out, one line says why the
+    // state was not stored, and the stored file stays whole.
+    void fullDiskDuringUse() {
+        test::SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.reason()));
+        qputenv("XDG_DATA_HOME", disk.path().toUtf8());
+        start();
+        disk.fill();
+        device->clearLog();
+        auto err = std::make_unique<test::CaptureOutput>(STDERR_FILENO);
+        QTest::mouseClick(window->mute_button, Qt::LeftButton);
+        const QStringList errors = lines(err->text());
+        err.reset();
+        const QByteArray kept = stateFile();
+        disk.release();
+        QTest::mouseClick(window->Button_20db, Qt::LeftButton);
+        const QByteArray after = stateFile();
+        window.reset();
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        QCOMPARE(setRequests(*device), (QStringList{muteOn, padOn}));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].contains("config.ini") &&
+                     errors[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                 qPrintable(errors[0]));
+        QCOMPARE(kept, initialFile);
+        // Nothing was undone: the next store holds the mute as well.
+        QCOMPARE(after, QByteArray(initialFile)
+                            .replace("mic20db = 0", "mic20db = 1")
+                            .replace("mutestatus = 0", "mutestatus = 1"));
     }
 
     void failingRequestDuringRestoreEndsStartup_data() {

@@ -1,10 +1,15 @@
 #include "gui/core/errors.h"
 #include "gui/uis/windows/main_window/panel_state_file.h"
+#include "support/small_disk.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 using namespace vestrel;
@@ -88,6 +93,25 @@ private slots:
             << QByteArray("[DEFAULT]\nmicvolume = 1=2\n") << ReadValues{} << 1;
         QTest::newRow("carriage returns tolerated")
             << QByteArray("[DEFAULT]\r\nmic20db = 1\r\n") << only(Mic20db, 1) << 0;
+        QTest::newRow("carriage returns alone end lines")
+            << QByteArray("[DEFAULT]\rmicvolume = 10\rmic20db = 1\r") <<
+            [] {
+                ReadValues v;
+                v[MicVolume] = 10;
+                v[Mic20db] = 1;
+                return v;
+            }()
+            << 0;
+        QTest::newRow("mixed line ends, no end on the last line")
+            << QByteArray("[DEFAULT]\r\nmicint = 1\rmic48v = 1\nmutestatus = 1") <<
+            [] {
+                ReadValues v;
+                v[MicInt] = 1;
+                v[Mic48V] = 1;
+                v[MuteStatus] = 1;
+                return v;
+            }()
+            << 0;
         QTest::newRow("line that is no entry")
             << QByteArray("[DEFAULT]\nnonsense\nmic20db = 1\n") << only(Mic20db, 1) << 1;
         QTest::newRow("entry before any section is ignored")
@@ -111,6 +135,64 @@ private slots:
         QCOMPARE(result.problems.size(), 1);
         QVERIFY(result.problems[0].contains("mutestatus"));
         QVERIFY(result.problems[0].contains("yes"));
+    }
+
+    // Line numbers count "\r\n", "\n" and "\r" alike; past ten problem lines
+    // one line gives the count of the rest.
+    void problemLines_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("problems");
+        QTest::newRow("numbered across line ends")
+            << QByteArray("[DEFAULT]\r\none\rtwo\n\r\nthree")
+            << QStringList{"config.ini: line 2 ignored: one", "config.ini: line 3 ignored: two",
+                           "config.ini: line 5 ignored: three"};
+        QByteArray ten, twentyFive;
+        QStringList firstTen;
+        for (int i = 1; i <= 25; ++i) {
+            const QByteArray line = "junk" + QByteArray::number(i) + "\n";
+            if (i <= 10) {
+                ten += line;
+                firstTen << QStringLiteral("config.ini: line %1 ignored: junk%1").arg(i);
+            }
+            twentyFive += line;
+        }
+        QTest::newRow("ten are all listed") << ten << firstTen;
+        QTest::newRow("the rest counted")
+            << twentyFive + "[DEFAULT]\nmicvolume = x\n"
+            << firstTen + QStringList{"config.ini: 16 more problem lines not shown"};
+    }
+    void problemLines() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, problems);
+        QCOMPARE(panel_state::parseIni(text).problems, problems);
+    }
+
+    // A large file of junk is read in one pass: no work per line beyond the line.
+    void largeFileReadQuickly() {
+        QByteArray text;
+        const QByteArray junk[] = {"no entry here at all, just words and more words\n",
+                                   "[unterminated section\r\n",
+                                   "key = value in another section : with = more\r",
+                                   "[DEFAULT]\n",
+                                   "unknown = 12345678901234567890\n",
+                                   "micvolume = not a number at all but a long line\n"};
+        for (int i = 0; text.size() < 10 * 1024 * 1024; ++i)
+            text += junk[i % 6];
+        text += "[DEFAULT]\nmicvolume = 33\n";
+        QElapsedTimer timer;
+        timer.start();
+        const auto result = panel_state::parseIni(text);
+        const qint64 elapsed = timer.elapsed();
+        QCOMPARE(result.values[panel_state::MicVolume], std::optional<int>(33));
+        QCOMPARE(result.problems.size(), 11);
+#if defined(__SANITIZE_ADDRESS__)
+        // Instrumented code runs many times slower; this still catches work per
+        // line that does not belong there.
+        const qint64 limit = 30000;
+#else
+        const qint64 limit = 1000;
+#endif
+        QVERIFY2(elapsed < limit, qPrintable(QStringLiteral("%1 ms for 10 MB").arg(elapsed)));
     }
 
     // The printed line shows the value quoted, so an empty one is visible, and
@@ -163,6 +245,58 @@ private slots:
         blocker.close();
         QVERIFY_THROWS_EXCEPTION(Error, panel_state::writeStateFile({0, 0, 0, 0, -80, 0, 0}));
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    }
+
+    // A full file system: the write fails with the reason and the old file stays
+    // whole, with no temporary file left beside it.
+    void fullDiskKeepsOldFile() {
+        test::SmallDisk disk;
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.reason()));
+        qputenv("XDG_DATA_HOME", disk.path().toUtf8());
+        const Values old{40, 1, 1, 1, -30, 1, 0};
+        panel_state::writeStateFile(old);
+        disk.fill();
+        try {
+            panel_state::writeStateFile({0, 0, 0, 0, -80, 0, 0});
+            QFAIL("the write reported success on a full disk");
+        } catch (const Error& e) {
+            const QString message = QString::fromUtf8(e.what());
+            QVERIFY2(message.contains(panel_state::stateFilePath()), e.what());
+            QVERIFY2(message.contains(QString::fromLocal8Bit(std::strerror(ENOSPC))), e.what());
+        }
+        QCOMPARE(*panel_state::readStateFile(), panel_state::iniText(old));
+        QCOMPARE(QDir(panel_state::stateFolder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"config.ini"});
+        disk.release();
+        panel_state::writeStateFile({1, 0, 0, 0, -80, 0, 0});
+        QCOMPARE(*panel_state::readStateFile(), panel_state::iniText({1, 0, 0, 0, -80, 0, 0}));
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    }
+
+    // What an interrupted write leaves is "config.ini." and six letters or
+    // digits; nothing else in the folder is touched.
+    void leftoverTemporariesRemoved() {
+        QDir(panel_state::stateFolder()).removeRecursively();
+        QVERIFY(QDir().mkpath(panel_state::stateFolder() + "/config.ini.Folder"));
+        const QStringList left = {"config.ini.aB3xZ9", "config.ini.000000", "config.ini.QWERTY"};
+        const QStringList kept = {"config.ini",         "config.ini.bak",    "config.ini.aB3xZ",
+                                  "config.ini.aB3xZ9x", "config.ini.aB-xZ9", "other.ini.aB3xZ9",
+                                  "panel.lock"};
+        for (const QString& name : left + kept) {
+            QFile file(panel_state::stateFolder() + '/' + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        panel_state::removeLeftoverTemporaries();
+        QStringList expected = kept + QStringList{"config.ini.Folder"};
+        expected.sort();
+        QCOMPARE(QDir(panel_state::stateFolder())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 expected);
+        // No folder: nothing to do, nothing created.
+        QDir(panel_state::stateFolder()).removeRecursively();
+        panel_state::removeLeftoverTemporaries();
+        QVERIFY(!QDir(panel_state::stateFolder()).exists());
     }
 
 private:

@@ -1,5 +1,8 @@
 #include "startup.h"
 
+#include "gui/core/errors.h"
+
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -57,6 +60,39 @@ private slots:
         QCOMPARE(lines.value(0), line);
         QCOMPARE(lines.value(1), "QT_SCALE_FACTOR=" + factor);
         QCOMPARE(lines.value(2), QStringLiteral("QT_FONT_DPI=96"));
+    }
+
+    // One holder at a time, in this process as in another; the lock goes with
+    // its holder and touches nothing else in the folder.
+    void panelLockHasOneHolder() {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        {
+            PanelLock first;
+            try {
+                PanelLock second;
+                QFAIL("a second holder got the lock");
+            } catch (const Error& e) {
+                QVERIFY2(QString::fromUtf8(e.what()).contains("already running"), e.what());
+            }
+        }
+        PanelLock again;
+        QCOMPARE(QDir(data.path() + "/Vestrel").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"panel.lock"});
+    }
+
+    void panelLockWithoutFolderFails() {
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        QFile blocker(data.path() + "/Vestrel");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        try {
+            PanelLock lock;
+            QFAIL("locked without a folder");
+        } catch (const Error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).contains(data.path() + "/Vestrel"), e.what());
+        }
     }
 
     void noScreenSizeIsStandard() {

@@ -15,6 +15,7 @@ class TestZr4emuRun : public QObject {
 
 private slots:
     void runsProgramAgainstEmulatedZr4_data() {
+        QTest::addColumn<QStringList>("options"); // before the log file
         QTest::addColumn<QStringList>("program"); // after the log file
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("log");
@@ -32,20 +33,36 @@ private slots:
             "A1 01 00 00 00 65 0A 00 | 01 04 02 00 20 26 12 14 00 00",
         };
         QTest::newRow("the program's requests and exit status")
-            << QStringList{bin("zr4probe"), "42", "3"} << 3
+            << QStringList() << QStringList{bin("zr4probe"), "42", "3"} << 3
             << (opened + QStringList{"21 01 01 02 00 07 02 00 | 2A 00"})
             << "Device found: Bus 001 Device 002: ID " + kIds << QString();
-        QTest::newRow("status 0") << QStringList{bin("zr4probe"), "-1", "0"} << 0
+        QTest::newRow("status 0") << QStringList() << QStringList{bin("zr4probe"), "-1", "0"} << 0
                                   << (opened + QStringList{"21 01 01 02 00 07 02 00 | FF FF"})
                                   << "Device found: Bus 001 Device 002: ID " + kIds << QString();
         QTest::newRow("a program that does not exist")
-            << QStringList{bin("no-such-program")} << 127 << QStringList() << QString()
-            << "zr4emu-run: cannot start " + bin("no-such-program");
+            << QStringList() << QStringList{bin("no-such-program")} << 127 << QStringList()
+            << QString() << "zr4emu-run: cannot start " + bin("no-such-program");
+        QTest::newRow("a stalled request")
+            << QStringList{"--stall=0201:0700"} << QStringList{bin("zr4probe"), "42", "3"} << 1
+            << (opened + QStringList{"21 01 01 02 00 07 02 00 | 2A 00 STALL"})
+            << "Device found: Bus 001 Device 002: ID " + kIds << "LIBUSB_ERROR_PIPE";
+        QTest::newRow("an unanswered request, any value")
+            << QStringList{"--no-reply=*:0700"} << QStringList{bin("zr4probe"), "42", "3"} << 1
+            << (opened + QStringList{"21 01 01 02 00 07 02 00 | 2A 00 NO REPLY"})
+            << "Device found: Bus 001 Device 002: ID " + kIds << "LIBUSB_ERROR_TIMEOUT";
+        QTest::newRow("a rule for another request")
+            << QStringList{"--stall=0201:0300"} << QStringList{bin("zr4probe"), "42", "3"} << 3
+            << (opened + QStringList{"21 01 01 02 00 07 02 00 | 2A 00"})
+            << "Device found: Bus 001 Device 002: ID " + kIds << QString();
+        QTest::newRow("a malformed rule")
+            << QStringList{"--stall=07:0700"} << QStringList{bin("zr4probe"), "42", "3"} << 2
+            << QStringList() << QString() << "usage:";
         QTest::newRow("no program given")
-            << QStringList() << 2 << QStringList() << QString() << "usage:";
+            << QStringList() << QStringList() << 2 << QStringList() << QString() << "usage:";
     }
 
     void runsProgramAgainstEmulatedZr4() {
+        QFETCH(QStringList, options);
         QFETCH(QStringList, program);
         QFETCH(int, status);
         QFETCH(QStringList, log);
@@ -56,7 +73,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString logFile = dir.filePath("zr4.log");
         QProcess run;
-        run.start(bin("zr4emu-run"), QStringList{logFile} + program);
+        run.start(bin("zr4emu-run"), options + QStringList{logFile} + program);
         QVERIFY(run.waitForFinished(30000));
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
         const QString out = QString::fromUtf8(run.readAllStandardOutput());
@@ -64,7 +81,7 @@ private slots:
         QCOMPARE(run.exitCode(), status);
 
         QFile file(logFile);
-        if (program.isEmpty()) {
+        if (program.isEmpty() || status == 2) {
             QVERIFY(err.contains(error));
             return;
         }

@@ -1,13 +1,18 @@
 // zr4emu-run: runs a program against the emulated ZR4.
 //
-//   zr4emu-run LOG_FILE PROGRAM [ARGUMENT...]
+//   zr4emu-run [--stall=MATCH | --no-reply=MATCH]... LOG_FILE PROGRAM [ARGUMENT...]
 //
 // Puts one emulated ZR4 (the build's vendor identifier, product 1, bus 001,
 // device 002) on a umockdev test bed, starts PROGRAM with its ARGUMENTs under
 // the umockdev preload so that its libusb sees that device and nothing else,
 // and waits for it. Every request the device receives is appended to LOG_FILE
 // (emptied first), one line each: the 8 setup bytes, "|", the data stage, and
-// " STALL" when the device refused the request.
+// " STALL" when the device refused the request, " NO REPLY" when it left it
+// unanswered.
+//
+// --stall and --no-reply make the device refuse, or never answer, the SET CUR
+// requests that MATCH selects: "VALUE:INDEX", each four hex digits as wValue
+// and wIndex, or "*" for any (e.g. "*:6400", "0201:0700").
 //
 // Exit status: the program's own; 128 + the signal number when a signal ended
 // it; 127 when it could not be started; 2 for a wrong command line.
@@ -26,7 +31,11 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +44,37 @@ volatile sig_atomic_t child = 0;
 void forwardSignal(int signal) {
     if (child > 0)
         ::kill(child, signal);
+}
+
+std::optional<std::uint16_t> hexField(const std::string& text) {
+    if (text == "*")
+        return std::nullopt;
+    if (text.size() != 4 || text.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        throw std::invalid_argument(text);
+    return std::uint16_t(std::stoul(text, nullptr, 16));
+}
+
+// "--stall=VALUE:INDEX" or "--no-reply=VALUE:INDEX"; false for anything else.
+bool parseFault(const std::string& argument,
+                std::vector<std::pair<vestrel::zr4emu::Match, vestrel::zr4emu::Fault>>& faults) {
+    using vestrel::zr4emu::Fault;
+    Fault fault;
+    std::string match;
+    if (argument.rfind("--stall=", 0) == 0) {
+        fault = Fault::Stall;
+        match = argument.substr(8);
+    } else if (argument.rfind("--no-reply=", 0) == 0) {
+        fault = Fault::NoReply;
+        match = argument.substr(11);
+    } else {
+        return false;
+    }
+    const auto colon = match.find(':');
+    if (colon == std::string::npos)
+        throw std::invalid_argument(match);
+    faults.push_back(
+        {{0x21, 0x01, hexField(match.substr(0, colon)), hexField(match.substr(colon + 1))}, fault});
+    return true;
 }
 
 void preloadUmockdev() {
@@ -49,10 +89,22 @@ void preloadUmockdev() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s LOG_FILE PROGRAM [ARGUMENT...]\n", argv[0]);
+    std::vector<std::pair<vestrel::zr4emu::Match, vestrel::zr4emu::Fault>> faults;
+    int first = 1;
+    try {
+        while (first < argc && parseFault(argv[first], faults))
+            ++first;
+    } catch (const std::exception&) {
+        first = argc; // a malformed match: show the usage
+    }
+    if (argc - first < 2) {
+        std::fprintf(stderr,
+                     "usage: %s [--stall=VALUE:INDEX | --no-reply=VALUE:INDEX]... LOG_FILE "
+                     "PROGRAM [ARGUMENT...]\n",
+                     argv[0]);
         return 2;
     }
+    argv += first - 1; // LOG_FILE is argv[1] from here on
     const std::string logFile = argv[1];
     if (!std::ofstream(logFile, std::ios::trunc)) {
         std::fprintf(stderr, "zr4emu-run: cannot write %s\n", logFile.c_str());
@@ -66,6 +118,8 @@ int main(int argc, char** argv) {
         // The program has ended by the time the device goes: nobody to tell.
         options.announceRemoval = false;
         vestrel::zr4emu::Device zr4(bus, options);
+        for (const auto& [match, fault] : faults)
+            zr4.fail(match, fault);
 
         struct sigaction action {};
         action.sa_handler = forwardSignal;

@@ -4,10 +4,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <climits>
 
 namespace vestrel::panel_state {
@@ -16,25 +16,40 @@ namespace {
 constexpr std::array<const char*, KeyCount> kKeys = {
     "micvolume", "micint", "mic20db", "mic48v", "speakervolume", "mutestatus", "dimstatus"};
 
-// An optional sign, then digits. A value beyond the range of int saturates, so
-// the controls' own clamps still apply to it.
+// Problem lines listed for one file; the rest are counted in one more line.
+constexpr int kListedProblems = 10;
+
+// An optional sign, then ASCII digits. A value beyond the range of int
+// saturates, so the controls' own clamps still apply to it.
 std::optional<int> decimalInteger(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
-    if (!pattern.match(text).hasMatch())
-        return std::nullopt;
     const bool negative = text.startsWith('-');
+    const qsizetype first = negative || text.startsWith('+') ? 1 : 0;
+    if (first == text.size())
+        return std::nullopt;
     long long magnitude = 0;
-    for (QChar c : text) {
-        if (!c.isDigit())
-            continue;
-        magnitude = magnitude * 10 + (c.unicode() - '0');
-        if (magnitude > static_cast<long long>(INT_MAX) + 1)
-            magnitude = static_cast<long long>(INT_MAX) + 1;
+    for (qsizetype i = first; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        magnitude = std::min(magnitude * 10 + (c - '0'), static_cast<long long>(INT_MAX) + 1);
     }
     const long long value = negative ? -magnitude : magnitude;
-    if (value > INT_MAX)
-        return INT_MAX;
-    return static_cast<int>(value);
+    return static_cast<int>(std::min<long long>(value, INT_MAX));
+}
+
+// Calls `use` with each line of the text; "\r\n", "\n" and "\r" each end one.
+template <typename Fn> void forEachLine(const QByteArray& text, Fn&& use) {
+    const char* const end = text.constData() + text.size();
+    const char* start = text.constData();
+    while (start < end) {
+        const char* stop = start;
+        while (stop < end && *stop != '\n' && *stop != '\r')
+            ++stop;
+        use(QByteArray::fromRawData(start, stop - start));
+        if (stop + 1 < end && stop[0] == '\r' && stop[1] == '\n')
+            ++stop;
+        start = stop + 1;
+    }
 }
 
 // File text as a printed line shows it: control characters as \xNN escapes.
@@ -66,27 +81,38 @@ ParseResult parseIni(const QByteArray& text) {
     ParseResult result;
     std::optional<QString> section;
     int lineNumber = 0;
-    for (const QByteArray& rawLine : text.split('\n')) {
+    int unlisted = 0;
+    // A file of junk must neither stall start-up nor flood the terminal.
+    const auto listed = [&] {
+        if (result.problems.size() < kListedProblems)
+            return true;
+        ++unlisted;
+        return false;
+    };
+    forEachLine(text, [&](const QByteArray& rawLine) {
         ++lineNumber;
         const QString line = QString::fromUtf8(rawLine).trimmed();
         if (line.isEmpty() || line.startsWith('#') || line.startsWith(';'))
-            continue;
+            return;
         if (line.startsWith('[')) {
             const int close = line.lastIndexOf(']');
             if (close > 1) {
                 section = line.mid(1, close - 1);
-                continue;
+                return;
             }
         }
-        const int separator = line.indexOf(QRegularExpression(QStringLiteral("[=:]")));
+        const auto separatorAt =
+            std::find_if(line.begin(), line.end(), [](QChar c) { return c == '=' || c == ':'; });
+        const int separator = separatorAt == line.end() ? -1 : int(separatorAt - line.begin());
         if (separator <= 0) {
-            result.problems << QStringLiteral("config.ini: line %1 ignored: %2")
-                                   .arg(lineNumber)
-                                   .arg(printable(line));
-            continue;
+            if (listed())
+                result.problems << QStringLiteral("config.ini: line %1 ignored: %2")
+                                       .arg(lineNumber)
+                                       .arg(printable(line));
+            return;
         }
         if (section != QStringLiteral("DEFAULT"))
-            continue;
+            return;
         const QString key = line.left(separator).trimmed().toLower();
         const QString value = line.mid(separator + 1).trimmed();
         for (int i = 0; i < KeyCount; ++i) {
@@ -94,12 +120,15 @@ ParseResult parseIni(const QByteArray& text) {
                 continue;
             if (const auto number = decimalInteger(value))
                 result.values[i] = number;
-            else
+            else if (listed())
                 result.problems << QStringLiteral("config.ini: %1 = \"%2\" is not a whole number; "
                                                   "skipped")
                                        .arg(QLatin1String(kKeys[i]), printable(value));
         }
-    }
+    });
+    if (unlisted > 0)
+        result.problems
+            << QStringLiteral("config.ini: %1 more problem lines not shown").arg(unlisted);
     return result;
 }
 
@@ -120,7 +149,10 @@ void writeStateFile(const Values& values) {
     if (!file.open(QIODevice::WriteOnly))
         throw Error(("cannot write " + file.fileName() + ": " + file.errorString()).toStdString());
     const QByteArray text = iniText(values);
-    if (file.write(text) != text.size() || !file.commit())
+    // commit() does not see a failure of the final buffered write (a full disk)
+    // and would put the short file in place: flush and check first, so the old
+    // file stays unless every byte was written.
+    if (file.write(text) != text.size() || !file.flush() || !file.commit())
         throw Error(("cannot write " + file.fileName() + ": " + file.errorString()).toStdString());
 }
 
@@ -129,6 +161,20 @@ std::optional<QByteArray> readStateFile() {
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
+}
+
+void removeLeftoverTemporaries() {
+    QDir folder(stateFolder());
+    const QStringList names =
+        folder.entryList({QStringLiteral("config.ini.??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        const QStringView suffix = QStringView(name).right(6);
+        const bool temporary = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+            return c.unicode() < 128 && c.isLetterOrNumber();
+        });
+        if (temporary)
+            folder.remove(name);
+    }
 }
 
 } // namespace vestrel::panel_state

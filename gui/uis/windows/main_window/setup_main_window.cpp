@@ -16,6 +16,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace vestrel::SetupMainWindow {
@@ -87,13 +88,17 @@ panel_state::Values panelValues(const MainWindow& window) {
     int speaker = window.speaker_knob->value;
     if (window.DIM_button->value != 0 && window.oldhedphoneValue)
         speaker = *window.oldhedphoneValue;
-    return {window.micKnob->value,
-            window.mic_intr_button->value,
-            window.Button_20db->value,
-            window.Button_48V->value,
-            speaker,
-            window.mute_button->value,
-            window.DIM_button->value};
+    panel_state::Values values = {window.micKnob->value,
+                                  window.mic_intr_button->value,
+                                  window.Button_20db->value,
+                                  window.Button_48V->value,
+                                  speaker,
+                                  window.mute_button->value,
+                                  window.DIM_button->value};
+    for (int i = 0; i < panel_state::KeyCount; ++i)
+        if (window.restorePending[i])
+            values[i] = *window.restorePending[i];
+    return values;
 }
 
 void applyStoredState(MainWindow& window) {
@@ -104,22 +109,31 @@ void applyStoredState(MainWindow& window) {
         for (const QString& problem : parsed.problems)
             printErrorLine(problem);
         const ReadValues& v = parsed.values;
+        // Each value applied rewrites the file. Until its turn, an entry is
+        // written as stored, so a restore that ends part-way (a failed request,
+        // a crash) leaves every stored value in the file.
+        window.restorePending = v;
+        const auto restored = qScopeGuard([&window] { window.restorePending = {}; });
+        const auto take = [&](Key key) {
+            window.restorePending[key].reset();
+            return *v[key];
+        };
         if (v[MicVolume])
-            window.micKnob->set_value(*v[MicVolume]);
+            window.micKnob->set_value(take(MicVolume));
         if (v[MicInt])
-            window.mic_intr_button->set_value(*v[MicInt]);
+            window.mic_intr_button->set_value(take(MicInt));
         if (v[Mic20db])
-            window.Button_20db->set_value(*v[Mic20db]);
+            window.Button_20db->set_value(take(Mic20db));
         if (v[Mic48V])
-            window.Button_48V->set_value(*v[Mic48V]);
+            window.Button_48V->set_value(take(Mic48V));
         if (v[SpeakerVolume]) {
-            window.speaker_knob->set_value(*v[SpeakerVolume]);
+            window.speaker_knob->set_value(take(SpeakerVolume));
             window.oldhedphoneValue = window.speaker_knob->value;
         }
         if (v[MuteStatus])
-            window.mute_button->set_value(*v[MuteStatus]);
+            window.mute_button->set_value(take(MuteStatus));
         if (v[DIMStatus])
-            window.DIM_button->set_value(*v[DIMStatus]);
+            window.DIM_button->set_value(take(DIMStatus));
     }
     printLine(QStringLiteral("restore data for mac"));
 }
