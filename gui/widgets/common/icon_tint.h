@@ -10,8 +10,8 @@ namespace vestrel {
 // keeping each pixel's alpha. A file that does not load gives a null pixmap.
 QPixmap tintedPixmap(const QString& path, const QColor& color);
 
-// Offset that centres a length inside another: (outer - inner) / 2 brought down
-// to a whole pixel, so an odd difference never draws an icon blurred.
+// Offset that centres a length inside another: (outer - inner) / 2 taken in
+// whole pixels toward zero, so an odd difference never draws an icon blurred.
 int centredOffset(int outer, int inner);
 
 // Python-style floor division (rounds toward minus infinity); b must not be 0.
