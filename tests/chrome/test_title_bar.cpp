@@ -2,6 +2,7 @@
 // minimising and closing the window from it, on the test host.
 
 #include "fixtures/chrome_host.h"
+#include "support/capture_output.h"
 
 #include "gui/core/errors.h"
 #include "gui/widgets/py_title_bar/py_div.h"
@@ -88,6 +89,20 @@ QString squareIcon(const QTemporaryDir& dir, int size) {
                    .toUtf8());
     return path;
 }
+
+// A host whose close fails, with a standard exception or with anything else.
+class FailingCloseHost : public TestHost {
+public:
+    explicit FailingCloseHost(bool standard) : standard_(standard) {}
+    void close() override {
+        if (standard_)
+            throw std::runtime_error("cannot hide");
+        throw 42;
+    }
+
+private:
+    bool standard_;
+};
 
 struct ShownHost {
     explicit ShownHost(const Json& settings) {
@@ -631,6 +646,34 @@ private slots:
         QTRY_VERIFY(ticked);
         QCOMPARE(lastClosed.size(), 0);
         QCOMPARE(quitting.size(), 0);
+    }
+
+    // A failure behind a title-bar button ends as one line on stderr, in the
+    // form every event guard prints, and the window goes on.
+    void buttonActionErrorIsReported_data() {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("standard exception") << true << "PyTitleBar close: cannot hide";
+        QTest::newRow("anything thrown") << false << "PyTitleBar close: unknown exception";
+    }
+    void buttonActionErrorIsReported() {
+        QFETCH(bool, standard);
+        QFETCH(QString, line);
+        TempAppFolder app;
+        app.writeSettings(smallWindow());
+        FailingCloseHost host(standard);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QStringList printed;
+        {
+            test::CaptureOutput err(STDERR_FILENO);
+            QTest::mouseClick(host.ui.title_bar->close_button, Qt::LeftButton);
+            for (const QString& l : err.lines())
+                if (!l.startsWith("QWARN") && !l.startsWith("   Loc:"))
+                    printed << l;
+        }
+        QCOMPARE(printed, QStringList{line});
+        QVERIFY(host.isVisible());
     }
 
     void minimiseAndMaximiseActions() {
