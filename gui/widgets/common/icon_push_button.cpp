@@ -11,18 +11,12 @@ QPoint tooltipBelowRightEdge(QPoint p, int labelWidth, int buttonWidth, int topM
     return QPoint(p.x() - labelWidth + buttonWidth + 5, p.y() + topMargin);
 }
 
-IconPushButton::IconPushButton(const Setup& s, ToolTip* tooltip)
-    : QPushButton(), _bg_color(s.bg_color), _bg_color_hover(s.bg_color_hover),
-      _bg_color_pressed(s.bg_color_pressed), _icon_color(s.icon_color),
-      _icon_color_hover(s.icon_color_hover), _icon_color_pressed(s.icon_color_pressed),
-      _icon_color_active(s.icon_color_active), _context_color(s.context_color), _top_margin(0),
-      _is_active(s.is_active), _set_bg_color(s.bg_color), _set_icon_path(s.icon_path),
-      _set_icon_color(s.icon_color), _set_border_radius(s.radius), _parent(s.parent),
-      _app_parent(s.app_parent), _tooltip_text(s.tooltip_text), _tooltip(tooltip), _hover(s.hover) {
-    setFixedSize(s.width, s.height);
+void IconPushButton::finishSetup(int width, int height, const QString& btn_id,
+                                 std::optional<int> top_margin) {
+    setFixedSize(width, height);
     setCursor(Qt::PointingHandCursor);
-    setObjectName(s.btn_id);
-    _top_margin = s.top_margin ? *s.top_margin : height() + 6;
+    setObjectName(btn_id);
+    _top_margin = top_margin ? *top_margin : this->height() + 6;
     _tooltip->hide();
 }
 
@@ -70,6 +64,10 @@ void IconPushButton::icon_paint(QPainter& qp, const QString& image, const QRect&
         return;
     qp.drawPixmap(centredOffset(rect.width(), icon.width()),
                   centredOffset(rect.height(), icon.height()), icon);
+}
+
+QPoint IconPushButton::tooltipPosition(QPoint origin, int labelWidth) const {
+    return tooltipBelowRightEdge(origin, labelWidth, width(), _top_margin);
 }
 
 void IconPushButton::move_tooltip() {

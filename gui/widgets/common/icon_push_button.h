@@ -39,68 +39,32 @@ public:
 protected:
     enum class TooltipOnHover { Show, Never };
 
-    struct Setup {
-        // Gives the tooltip's coordinates; not the Qt parent.
-        QWidget* parent = nullptr;
-        // Holds the label. Without it the label has no Qt parent, belongs to
-        // the button and is never shown.
-        QWidget* app_parent = nullptr;
-        QString tooltip_text;
-        QString btn_id;
-        int width = 30;
-        int height = 30;
-        int radius = 8;
-        QString bg_color;
-        QString bg_color_hover;
-        QString bg_color_pressed;
-        QString icon_color;
-        QString icon_color_hover;
-        QString icon_color_pressed;
-        QString icon_color_active;
-        QString context_color;
-        QString icon_path;
-        // None: the tooltip's top lies 6 px below the button's bottom edge.
-        std::optional<int> top_margin;
-        bool is_active = false;
-        TooltipOnHover hover = TooltipOnHover::Show;
-    };
-
-    // The buttons' options share these names.
+    // Built from a button's options, which share these names. parent gives the
+    // tooltip's coordinates and is not the Qt parent; tooltip is the button's
+    // label, built with o.app_parent as its Qt parent. Without an app_parent
+    // the label has no Qt parent, belongs to the button and is never shown.
+    // Without a top_margin the tooltip's top lies 6 px below the button.
     template <typename Options>
-    static Setup setupFrom(QWidget* parent, const Options& o, TooltipOnHover hover,
-                           std::optional<int> top_margin = std::nullopt) {
-        Setup s;
-        s.parent = parent;
-        s.app_parent = o.app_parent;
-        s.tooltip_text = o.tooltip_text;
-        s.btn_id = o.btn_id;
-        s.width = o.width;
-        s.height = o.height;
-        s.radius = o.radius;
-        s.bg_color = o.bg_color;
-        s.bg_color_hover = o.bg_color_hover;
-        s.bg_color_pressed = o.bg_color_pressed;
-        s.icon_color = o.icon_color;
-        s.icon_color_hover = o.icon_color_hover;
-        s.icon_color_pressed = o.icon_color_pressed;
-        s.icon_color_active = o.icon_color_active;
-        s.context_color = o.context_color;
-        s.icon_path = o.icon_path;
-        s.top_margin = top_margin;
-        s.is_active = o.is_active;
-        s.hover = hover;
-        return s;
+    IconPushButton(QWidget* parent, const Options& o, ToolTip* tooltip, TooltipOnHover hover,
+                   std::optional<int> top_margin = std::nullopt)
+        : QPushButton(), _bg_color(o.bg_color), _bg_color_hover(o.bg_color_hover),
+          _bg_color_pressed(o.bg_color_pressed), _icon_color(o.icon_color),
+          _icon_color_hover(o.icon_color_hover), _icon_color_pressed(o.icon_color_pressed),
+          _icon_color_active(o.icon_color_active), _context_color(o.context_color), _top_margin(0),
+          _is_active(o.is_active), _set_bg_color(o.bg_color), _set_icon_path(o.icon_path),
+          _set_icon_color(o.icon_color), _set_border_radius(o.radius), _parent(parent),
+          _app_parent(o.app_parent), _tooltip_text(o.tooltip_text), _tooltip(tooltip),
+          _hover(hover) {
+        finishSetup(o.width, o.height, o.btn_id, top_margin);
     }
-
-    // tooltip is the button's label, built with setup.app_parent as its parent.
-    IconPushButton(const Setup& setup, ToolTip* tooltip);
 
     // The active look; by default the context colour behind the icon in its
     // active colour.
     virtual QColor activeBackground() const { return QColor(_context_color); }
     virtual QColor activeIconColour() const { return QColor(_icon_color_active); }
-    // Where the label goes, given the button's origin in parent's coordinates.
-    virtual QPoint tooltipPosition(QPoint origin, int labelWidth) const = 0;
+    // Where the label goes, given the button's origin in parent's coordinates;
+    // by default below the button's right edge.
+    virtual QPoint tooltipPosition(QPoint origin, int labelWidth) const;
 
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
@@ -129,6 +93,8 @@ protected:
     QPointer<ToolTip> _tooltip;
 
 private:
+    void finishSetup(int width, int height, const QString& btn_id, std::optional<int> top_margin);
+
     TooltipOnHover _hover;
 };
 

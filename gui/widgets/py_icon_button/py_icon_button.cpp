@@ -9,8 +9,9 @@ QPoint iconButtonTooltipPos(QPoint p, int labelWidth, int buttonWidth, int topMa
 }
 
 PyIconButton::PyIconButton(const Options& o)
-    : IconPushButton(setupFrom(o.parent, o, TooltipOnHover::Show, o.top_margin),
-                     new ToolTip(o.app_parent, o.tooltip_text, o.dark_one, o.text_foreground)) {}
+    : IconPushButton(o.parent, o,
+                     new ToolTip(o.app_parent, o.tooltip_text, o.dark_one, o.text_foreground),
+                     TooltipOnHover::Show, o.top_margin) {}
 
 QPoint PyIconButton::tooltipPosition(QPoint origin, int labelWidth) const {
     return iconButtonTooltipPos(origin, labelWidth, width(), _top_margin);

@@ -43,7 +43,6 @@ public:
 protected:
     QColor activeBackground() const override { return QColor(_bg_color_pressed); }
     QColor activeIconColour() const override { return QColor(_context_color); }
-    QPoint tooltipPosition(QPoint origin, int labelWidth) const override;
 };
 
 } // namespace vestrel

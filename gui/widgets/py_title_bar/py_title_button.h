@@ -57,9 +57,6 @@ public:
     using IconPushButton::_tooltip;
     using IconPushButton::_tooltip_text;
     using IconPushButton::_top_margin;
-
-protected:
-    QPoint tooltipPosition(QPoint origin, int labelWidth) const override;
 };
 
 } // namespace vestrel
