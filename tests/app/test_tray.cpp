@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <memory>
+
 using namespace vestrel;
 
 namespace {
@@ -20,6 +22,10 @@ QStringList ownLines(const QString& text) {
             out << line;
     return out;
 }
+
+// What the self-replacing handler captured, watched from outside its captures.
+std::weak_ptr<int> replacedHandlerToken;
+bool tokenAliveAfterReplace = false;
 
 QAction* menuAction(TrayIcon& tray, const QString& text) {
     for (QAction* action : tray.trayMenu->actions())
@@ -125,14 +131,64 @@ private slots:
         QCOMPARE(calls, (QStringList{"show1", "show2", "show2", "exit"}));
     }
 
+    // One line on stderr, in the form every event guard prints; the action
+    // returns to Qt normally.
+    void callbackErrorIsReportedNotThrown_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("show, standard exception")
+            << "&Show" << true << "TrayIcon trayShow: no window";
+        QTest::newRow("quit, anything thrown")
+            << "&Quit" << false << "TrayIcon trayExit: unknown exception";
+    }
     void callbackErrorIsReportedNotThrown() {
+        QFETCH(QString, action);
+        QFETCH(bool, standard);
+        QFETCH(QString, line);
         TrayIcon tray;
-        tray.trayShow = [] { throw std::runtime_error("no window"); };
+        std::function<void()>& hook = action == "&Quit" ? tray.trayExit : tray.trayShow;
+        if (standard)
+            hook = [] { throw std::runtime_error("no window"); };
+        else
+            hook = [] { throw 42; };
         auto err = std::make_unique<test::CaptureOutput>(STDERR_FILENO);
-        menuAction(tray, "&Show")->trigger();
+        menuAction(tray, action)->trigger();
         const QStringList printed = ownLines(err->text());
         err.reset();
-        QCOMPARE(printed, QStringList{"no window"});
+        QCOMPARE(printed, QStringList{line});
+    }
+
+    // A handler may install another in its place while it runs: the action
+    // runs a copy, so the running handler and what it captured live on until
+    // it returns; the next firing runs the new handler.
+    void callbackMayReplaceItself_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("&Show") << "&Show";
+        QTest::newRow("&Quit") << "&Quit";
+        QTest::newRow("single click") << "&Click";
+    }
+    void callbackMayReplaceItself() {
+        QFETCH(QString, action);
+        TrayIcon tray;
+        std::function<void()>& hook = action == "&Quit" ? tray.trayExit : tray.trayShow;
+        QAction* fire = action == "&Click" ? tray.clickAction : menuAction(tray, action);
+        int laterCalls = 0;
+        auto token = std::make_shared<int>(1);
+        replacedHandlerToken = token;
+        tokenAliveAfterReplace = false;
+        hook = [&hook, &laterCalls, token] {
+            hook = [&laterCalls] { ++laterCalls; };
+            // Only globals from here on: the captures belong to the old handler.
+            tokenAliveAfterReplace = !replacedHandlerToken.expired();
+        };
+        token.reset();
+        fire->trigger();
+        QVERIFY(tokenAliveAfterReplace);
+        QVERIFY(replacedHandlerToken.expired());
+        QCOMPARE(laterCalls, 0);
+        fire->trigger();
+        QCOMPARE(laterCalls, 1);
     }
 
     void defaultShowShowsTheTrayWidget() {

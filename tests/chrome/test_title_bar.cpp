@@ -2,6 +2,7 @@
 // minimising and closing the window from it, on the test host.
 
 #include "fixtures/chrome_host.h"
+#include "support/capture_output.h"
 
 #include "gui/core/errors.h"
 #include "gui/widgets/py_title_bar/py_div.h"
@@ -88,6 +89,20 @@ QString squareIcon(const QTemporaryDir& dir, int size) {
                    .toUtf8());
     return path;
 }
+
+// A host whose close fails, with a standard exception or with anything else.
+class FailingCloseHost : public TestHost {
+public:
+    explicit FailingCloseHost(bool standard) : standard_(standard) {}
+    void close() override {
+        if (standard_)
+            throw std::runtime_error("cannot hide");
+        throw 42;
+    }
+
+private:
+    bool standard_;
+};
 
 struct ShownHost {
     explicit ShownHost(const Json& settings) {
@@ -396,6 +411,72 @@ private slots:
         QCOMPARE(image.pixelColor(7 + size, 7 + size), QColor("#000000"));
     }
 
+    // An icon larger than the button by an odd amount: its half overhang is
+    // taken toward zero. The icon's leftmost 6 columns are empty, so column 0
+    // shows the background at an offset of -5 and the icon at -6.
+    void oversizeIconOffsetTowardZero() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notched_41.svg"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"41\" height=\"41\">"
+                   "<rect x=\"6\" y=\"6\" width=\"35\" height=\"35\" fill=\"#ffffff\"/></svg>");
+        file.close();
+        PyTitleButton::Options o;
+        o.icon_path = path;
+        o.icon_color = QStringLiteral("#ffffff");
+        o.bg_color = QStringLiteral("#000000");
+        o.radius = 0;
+        PyTitleButton button(nullptr, o);
+        const QImage image = button.grab().toImage();
+        QCOMPARE(image.pixelColor(0, 15), QColor("#000000"));
+        QCOMPARE(image.pixelColor(1, 15), QColor("#ffffff"));
+        QCOMPARE(image.pixelColor(15, 0), QColor("#000000"));
+        QCOMPARE(image.pixelColor(15, 1), QColor("#ffffff"));
+    }
+
+    // The label is built hidden and stays hidden whatever the pointer does;
+    // move_tooltip alone places it, below the button's right edge.
+    void tooltipNeverShownOnlyPlaced() {
+        QWidget host;
+        host.resize(200, 120);
+        PyTitleButton::Options o;
+        o.app_parent = &host;
+        o.tooltip_text = QStringLiteral("Close");
+        auto* button = new PyTitleButton(&host, o);
+        button->setParent(&host);
+        button->move(40, 10);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const QPoint global = button->mapToGlobal(QPoint(15, 15));
+        QEnterEvent enter(QPointF(15, 15), QPointF(15, 15), QPointF(global));
+        QApplication::sendEvent(button, &enter);
+        QVERIFY(button->_tooltip->isHidden());
+        sendMouse(button, QEvent::MouseButtonPress, global, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(button, QEvent::MouseButtonRelease, global, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(button->_tooltip->isHidden());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        QVERIFY(button->_tooltip->isHidden());
+
+        button->move_tooltip();
+        const QRect label = button->_tooltip->geometry();
+        QCOMPARE(label.x() + label.width(), button->geometry().right() + 1 + 5);
+        QCOMPARE(label.y(), button->geometry().bottom() + 1 + 6);
+        QVERIFY(button->_tooltip->isHidden());
+    }
+
+    // Without an app_parent the label has no Qt parent and goes with the button.
+    void labelWithoutHolderGoesWithButton() {
+        QPointer<ToolTip> label;
+        {
+            PyTitleButton button(nullptr);
+            label = button._tooltip;
+            QVERIFY(label);
+        }
+        QVERIFY(label.isNull());
+    }
+
     // Press on the title at P, move in steps to Q: with the left button alone the
     // window moves by exactly Q - P and dragPos ends at Q.
     void drag_data() {
@@ -565,6 +646,34 @@ private slots:
         QTRY_VERIFY(ticked);
         QCOMPARE(lastClosed.size(), 0);
         QCOMPARE(quitting.size(), 0);
+    }
+
+    // A failure behind a title-bar button ends as one line on stderr, in the
+    // form every event guard prints, and the window goes on.
+    void buttonActionErrorIsReported_data() {
+        QTest::addColumn<bool>("standard");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("standard exception") << true << "PyTitleBar close: cannot hide";
+        QTest::newRow("anything thrown") << false << "PyTitleBar close: unknown exception";
+    }
+    void buttonActionErrorIsReported() {
+        QFETCH(bool, standard);
+        QFETCH(QString, line);
+        TempAppFolder app;
+        app.writeSettings(smallWindow());
+        FailingCloseHost host(standard);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QStringList printed;
+        {
+            test::CaptureOutput err(STDERR_FILENO);
+            QTest::mouseClick(host.ui.title_bar->close_button, Qt::LeftButton);
+            for (const QString& l : err.lines())
+                if (!l.startsWith("QWARN") && !l.startsWith("   Loc:"))
+                    printed << l;
+        }
+        QCOMPARE(printed, QStringList{line});
+        QVERIFY(host.isVisible());
     }
 
     void minimiseAndMaximiseActions() {

@@ -172,7 +172,15 @@ void TestIconButton::withoutParentNoTooltip() {
         QCOMPARE(button->tooltip()->pos(), before);
         navtest::leave(button);
     }
-    QVERIFY(!noAppParent.tooltip()->isWindow());
+    // The label without a holder has no Qt parent; it belongs to the button
+    // and goes with it.
+    QVERIFY(!noAppParent.tooltip()->parent());
+    QPointer<ToolTip> orphan;
+    {
+        PyIconButton button(o);
+        orphan = button.tooltip();
+    }
+    QVERIFY(orphan.isNull());
 }
 
 void TestIconButton::iconPlacementAndChange() {

@@ -385,7 +385,7 @@ void TestLeftColumn::buttonTooltipPosition() {
     QFETCH(int, buttonWidth);
     QFETCH(int, topMargin);
     QFETCH(QPoint, expected);
-    QCOMPARE(leftButtonTooltipPos(origin, labelWidth, buttonWidth, topMargin), expected);
+    QCOMPARE(tooltipBelowRightEdge(origin, labelWidth, buttonWidth, topMargin), expected);
 }
 
 void TestLeftColumn::buttonTooltipFollowsEnterAndLeave() {
@@ -436,8 +436,15 @@ void TestLeftColumn::buttonWithoutParentsHasNoTooltip() {
         button->move_tooltip();
         navtest::leave(button);
     }
-    // The label without a host never becomes a window of its own.
-    QVERIFY(!noAppParent.tooltip()->isWindow());
+    // The label without a host has no Qt parent; it belongs to the button and
+    // goes with it.
+    QVERIFY(!noAppParent.tooltip()->parent());
+    QPointer<ToolTip> orphan;
+    {
+        PyLeftButton button(&host.window, noHost);
+        orphan = button.tooltip();
+    }
+    QVERIFY(orphan.isNull());
 }
 
 // ---------------------------------------------------------------------------

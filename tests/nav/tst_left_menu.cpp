@@ -412,7 +412,8 @@ void TestLeftMenu::centredOffsets_data() {
     QTest::newRow("20 in 50") << 50 << 20 << 15;
     QTest::newRow("21 in 50, down to the pixel") << 50 << 21 << 14;
     QTest::newRow("60 in 50, overflows both sides") << 50 << 60 << -5;
-    QTest::newRow("61 in 50") << 50 << 61 << -6;
+    QTest::newRow("61 in 50, toward zero") << 50 << 61 << -5;
+    QTest::newRow("41 in 30, toward zero") << 30 << 41 << -5;
     QTest::newRow("equal") << 30 << 30 << 0;
 }
 

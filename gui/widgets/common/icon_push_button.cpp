@@ -7,19 +7,23 @@
 
 namespace vestrel {
 
-IconPushButton::IconPushButton(int width, int height, const QString& btn_id,
-                               const PointerColours& colours, const QString& icon_path, int radius,
-                               bool is_active, QWidget* parent, QWidget* app_parent,
-                               ToolTip* tooltip)
-    : QPushButton(), _colours(colours), _is_active(is_active), _set_bg_color(colours.bg_color),
-      _set_icon_path(icon_path), _set_icon_color(colours.icon_color), _set_border_radius(radius),
-      _parent(parent), _app_parent(app_parent), _tooltip(tooltip) {
+QPoint tooltipBelowRightEdge(QPoint p, int labelWidth, int buttonWidth, int topMargin) {
+    return QPoint(p.x() - labelWidth + buttonWidth + 5, p.y() + topMargin);
+}
+
+void IconPushButton::finishSetup(int width, int height, const QString& btn_id,
+                                 std::optional<int> top_margin) {
     setFixedSize(width, height);
     setCursor(Qt::PointingHandCursor);
     setObjectName(btn_id);
-    if (!app_parent)
-        _tooltip->setParent(this);
+    _top_margin = top_margin ? *top_margin : this->height() + 6;
     _tooltip->hide();
+}
+
+IconPushButton::~IconPushButton() {
+    // Without an app_parent the label has no Qt owner but this button.
+    if (_tooltip && !_tooltip->parent())
+        delete _tooltip.data();
 }
 
 void IconPushButton::set_active(bool is_active) {
@@ -36,16 +40,16 @@ void IconPushButton::change_style(QEvent::Type event) {
     switch (event) {
     case QEvent::Enter:
     case QEvent::MouseButtonRelease:
-        _set_bg_color = _colours.bg_color_hover;
-        _set_icon_color = _colours.icon_color_hover;
+        _set_bg_color = _bg_color_hover;
+        _set_icon_color = _icon_color_hover;
         break;
     case QEvent::Leave:
-        _set_bg_color = _colours.bg_color;
-        _set_icon_color = _colours.icon_color;
+        _set_bg_color = _bg_color;
+        _set_icon_color = _icon_color;
         break;
     case QEvent::MouseButtonPress:
-        _set_bg_color = _colours.bg_color_pressed;
-        _set_icon_color = _colours.icon_color_pressed;
+        _set_bg_color = _bg_color_pressed;
+        _set_icon_color = _icon_color_pressed;
         break;
     default:
         return;
@@ -60,6 +64,10 @@ void IconPushButton::icon_paint(QPainter& qp, const QString& image, const QRect&
         return;
     qp.drawPixmap(centredOffset(rect.width(), icon.width()),
                   centredOffset(rect.height(), icon.height()), icon);
+}
+
+QPoint IconPushButton::tooltipPosition(QPoint origin, int labelWidth) const {
+    return tooltipBelowRightEdge(origin, labelWidth, width(), _top_margin);
 }
 
 void IconPushButton::move_tooltip() {
@@ -82,7 +90,8 @@ void IconPushButton::paintEvent(QPaintEvent*) {
 
 void IconPushButton::enterEvent(QEnterEvent*) {
     change_style(QEvent::Enter);
-    if (_parent && _app_parent && _tooltip) {
+    // A label without a holder would show as a window of its own.
+    if (_hover == TooltipOnHover::Show && _parent && _app_parent && _tooltip) {
         move_tooltip();
         _tooltip->show();
     }
@@ -90,7 +99,7 @@ void IconPushButton::enterEvent(QEnterEvent*) {
 
 void IconPushButton::leaveEvent(QEvent*) {
     change_style(QEvent::Leave);
-    if (_tooltip)
+    if (_hover == TooltipOnHover::Show && _tooltip)
         _tooltip->hide();
 }
 

@@ -35,7 +35,7 @@ int floorDiv(int a, int b) {
 }
 
 int centredOffset(int outer, int inner) {
-    return floorDiv(outer - inner, 2);
+    return (outer - inner) / 2;
 }
 
 } // namespace vestrel

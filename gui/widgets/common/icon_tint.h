@@ -14,8 +14,8 @@ QPixmap tintedPixmap(const QString& path, const QColor& color);
 // not read as PNG loads as QPixmap(path) would load it.
 QPixmap pngPixmap(const QString& path);
 
-// Offset that centres a length inside another: (outer - inner) / 2 brought down
-// to a whole pixel, so an odd difference never draws an icon blurred.
+// Offset that centres a length inside another: (outer - inner) / 2 taken in
+// whole pixels toward zero, so an odd difference never draws an icon blurred.
 int centredOffset(int outer, int inner);
 
 // Python-style floor division (rounds toward minus infinity); b must not be 0.

@@ -9,13 +9,9 @@ QPoint iconButtonTooltipPos(QPoint p, int labelWidth, int buttonWidth, int topMa
 }
 
 PyIconButton::PyIconButton(const Options& o)
-    : IconPushButton(o.width, o.height, o.btn_id,
-                     {o.bg_color, o.bg_color_hover, o.bg_color_pressed, o.icon_color,
-                      o.icon_color_hover, o.icon_color_pressed},
-                     o.icon_path, o.radius, o.is_active, o.parent, o.app_parent,
-                     new ToolTip(o.app_parent, o.tooltip_text, o.dark_one, o.text_foreground)),
-      _icon_color_active(o.icon_color_active), _context_color(o.context_color),
-      _top_margin(o.top_margin) {}
+    : IconPushButton(o.parent, o,
+                     new ToolTip(o.app_parent, o.tooltip_text, o.dark_one, o.text_foreground),
+                     TooltipOnHover::Show, o.top_margin) {}
 
 QPoint PyIconButton::tooltipPosition(QPoint origin, int labelWidth) const {
     return iconButtonTooltipPos(origin, labelWidth, width(), _top_margin);

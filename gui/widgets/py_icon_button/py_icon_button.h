@@ -46,14 +46,7 @@ public:
     explicit PyIconButton(const Options& options = Options());
 
 protected:
-    QColor activeBackground() const override { return QColor(_context_color); }
-    QColor activeIconColour() const override { return QColor(_icon_color_active); }
     QPoint tooltipPosition(QPoint origin, int labelWidth) const override;
-
-private:
-    QString _icon_color_active;
-    QString _context_color;
-    int _top_margin;
 };
 
 } // namespace vestrel

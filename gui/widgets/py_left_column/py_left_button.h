@@ -28,11 +28,6 @@ struct PyLeftButtonOptions {
     bool is_active = false;
 };
 
-// Where the left-column button puts its tooltip label: right edges 5 px apart,
-// top_margin below the button's top. p is the button's origin in the
-// coordinates of its reference widget.
-QPoint leftButtonTooltipPos(QPoint p, int labelWidth, int buttonWidth, int topMargin);
-
 // A small fixed-size hand-painted icon button whose tooltip label hangs below
 // its right edge. A left press emits clicked, a left release released. The
 // active look is the pressed background with the icon in the context colour.
@@ -48,12 +43,6 @@ public:
 protected:
     QColor activeBackground() const override { return QColor(_bg_color_pressed); }
     QColor activeIconColour() const override { return QColor(_context_color); }
-    QPoint tooltipPosition(QPoint origin, int labelWidth) const override;
-
-private:
-    QString _bg_color_pressed;
-    QString _context_color;
-    int _top_margin;
 };
 
 } // namespace vestrel

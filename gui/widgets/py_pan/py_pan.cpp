@@ -42,8 +42,7 @@ PyPan::PyPan(const Options& o)
 void PyPan::set_value(double v) {
     value = v;
     update();
-    const auto hook = value_to_strip;
-    hook(value);
+    callHook(value_to_strip, value);
 }
 
 void PyPan::add_shadow(bool enable) {

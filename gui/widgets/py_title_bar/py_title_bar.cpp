@@ -1,7 +1,7 @@
 #include "gui/widgets/py_title_bar/py_title_bar.h"
 
+#include "gui/core/event_guard.h"
 #include "gui/core/functions.h"
-#include "gui/core/output.h"
 #include "gui/uis/windows/main_window/main_window_host.h"
 #include "gui/widgets/py_title_bar/py_div.h"
 #include "gui/widgets/py_title_bar/py_title_button.h"
@@ -15,8 +15,6 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
-#include <exception>
-
 namespace vestrel {
 
 namespace {
@@ -24,15 +22,6 @@ namespace {
 bool _is_maximized = false;
 
 const QString kMenuFile = QStringLiteral("title bar menu description");
-
-// Qt must never see an exception; report it and carry on.
-template <typename F> void guarded(F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        printErrorLine(QString::fromUtf8(e.what()));
-    }
-}
 } // namespace
 
 PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Options& o)
@@ -61,12 +50,13 @@ PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Option
     bg_layout->addWidget(title_label);
     bg_layout->addWidget(div_2);
 
-    connect(minimize_button, &QPushButton::released, this,
-            [this] { guarded([this] { _parent->mainWindow()->showMinimized(); }); });
+    connect(minimize_button, &QPushButton::released, this, [this] {
+        guardEvent("PyTitleBar minimize", [this] { _parent->mainWindow()->showMinimized(); });
+    });
     connect(maximize_restore_button, &QPushButton::released, this,
-            [this] { guarded([this] { maximize_restore(); }); });
+            [this] { guardEvent("PyTitleBar maximize/restore", [this] { maximize_restore(); }); });
     connect(close_button, &QPushButton::released, this,
-            [this] { guarded([this] { _parent->close(); }); });
+            [this] { guardEvent("PyTitleBar close", [this] { _parent->close(); }); });
 
     bg_layout->addLayout(custom_buttons_layout);
 
@@ -232,11 +222,11 @@ void PyTitleBar::moveWindow(QMouseEvent* event) {
 
 bool PyTitleBar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        guarded([&] { moveWindow(static_cast<QMouseEvent*>(event)); });
+        guardEvent("PyTitleBar drag", [&] { moveWindow(static_cast<QMouseEvent*>(event)); });
         return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched != div_3) {
-        guarded([&] { maximize_restore(event); });
+        guardEvent("PyTitleBar double-click", [&] { maximize_restore(event); });
         return true;
     }
     return QWidget::eventFilter(watched, event);

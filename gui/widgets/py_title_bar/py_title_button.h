@@ -1,10 +1,8 @@
 #pragma once
 
-#include "gui/widgets/common/tooltip.h"
+#include "gui/widgets/common/icon_push_button.h"
 
-#include <QEvent>
-#include <QPointer>
-#include <QPushButton>
+#include <QString>
 
 namespace vestrel {
 
@@ -31,49 +29,34 @@ struct PyTitleButtonOptions {
 
 // The small hand-painted button of the title bar: a rounded background and a
 // one-colour icon. A left press emits the inherited clicked(), a left release
-// released(); the base button's own mouse handling never runs.
-class PyTitleButton : public QPushButton {
+// released(); the base button's own mouse handling never runs. Its tooltip
+// label is built hidden and nothing ever shows it.
+class PyTitleButton : public IconPushButton {
     Q_OBJECT
 public:
     using Options = PyTitleButtonOptions;
 
     // parent: the widget the tooltip is placed against; not the Qt parent.
     explicit PyTitleButton(QWidget* parent, const Options& options = Options());
-    ~PyTitleButton() override;
 
-    void set_active(bool is_active);
-    bool is_active() const { return _is_active; }
-    void change_style(QEvent::Type event);
-    void icon_paint(QPainter& qp, const QString& image, const QRect& rect);
-    void set_icon(const QString& icon_path);
-    void move_tooltip();
-
-    QString _bg_color;
-    QString _bg_color_hover;
-    QString _bg_color_pressed;
-    QString _icon_color;
-    QString _icon_color_hover;
-    QString _icon_color_pressed;
-    QString _icon_color_active;
-    QString _context_color;
-    int _top_margin;
-    bool _is_active;
-    QString _set_bg_color;
-    QString _set_icon_path;
-    QString _set_icon_color;
-    int _set_border_radius;
-    QWidget* _parent;
-    QWidget* _app_parent;
-    QString _tooltip_text;
-    // Owned by app_parent, which may go first.
-    QPointer<ToolTip> _tooltip;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    using IconPushButton::_app_parent;
+    using IconPushButton::_bg_color;
+    using IconPushButton::_bg_color_hover;
+    using IconPushButton::_bg_color_pressed;
+    using IconPushButton::_context_color;
+    using IconPushButton::_icon_color;
+    using IconPushButton::_icon_color_active;
+    using IconPushButton::_icon_color_hover;
+    using IconPushButton::_icon_color_pressed;
+    using IconPushButton::_is_active;
+    using IconPushButton::_parent;
+    using IconPushButton::_set_bg_color;
+    using IconPushButton::_set_border_radius;
+    using IconPushButton::_set_icon_color;
+    using IconPushButton::_set_icon_path;
+    using IconPushButton::_tooltip;
+    using IconPushButton::_tooltip_text;
+    using IconPushButton::_top_margin;
 };
 
 } // namespace vestrel

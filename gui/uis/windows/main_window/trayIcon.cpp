@@ -1,5 +1,6 @@
 #include "gui/uis/windows/main_window/trayIcon.h"
 
+#include "gui/core/event_guard.h"
 #include "gui/core/output.h"
 #include "gui/core/paths.h"
 #include "gui/widgets/common/icon_tint.h"
@@ -8,8 +9,6 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
-
-#include <exception>
 
 namespace vestrel {
 
@@ -29,11 +28,11 @@ TrayIcon::TrayIcon(QWidget* parent) : QWidget(parent) {
     exitApplication = [](int status) { QApplication::exit(status); };
 
     auto* showAction = new QAction(QStringLiteral("&Show"), this);
-    connect(showAction, &QAction::triggered, this, [this] { run(trayShow); });
+    connect(showAction, &QAction::triggered, this, [this] { run("TrayIcon trayShow", trayShow); });
     auto* quitAction = new QAction(QStringLiteral("&Quit"), this);
-    connect(quitAction, &QAction::triggered, this, [this] { run(trayExit); });
+    connect(quitAction, &QAction::triggered, this, [this] { run("TrayIcon trayExit", trayExit); });
     clickAction = new QAction(QStringLiteral("&Click"), this);
-    connect(clickAction, &QAction::triggered, this, [this] { run(trayShow); });
+    connect(clickAction, &QAction::triggered, this, [this] { run("TrayIcon trayShow", trayShow); });
 
     trayMenu = new QMenu(this);
     trayMenu->addSeparator();
@@ -61,13 +60,12 @@ void TrayIcon::click_action(QSystemTrayIcon::ActivationReason reason) {
 }
 
 // The tray's actions are called by Qt's event dispatch: no error may cross it.
-void TrayIcon::run(const std::function<void()>& callback) {
-    try {
+// An emptied callback does nothing.
+void TrayIcon::run(const char* where, const std::function<void()>& callback) {
+    guardEvent(where, [&] {
         if (callback)
-            callback();
-    } catch (const std::exception& error) {
-        printErrorLine(QString::fromUtf8(error.what()));
-    }
+            callHook(callback);
+    });
 }
 
 void TrayIcon::defaultTrayExit() {

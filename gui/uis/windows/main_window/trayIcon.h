@@ -42,7 +42,7 @@ public:
     std::function<void(int)> exitApplication;
 
 private:
-    void run(const std::function<void()>& callback);
+    void run(const char* where, const std::function<void()>& callback);
     void defaultTrayExit();
 };
 
