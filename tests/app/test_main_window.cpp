@@ -83,7 +83,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY(emu::Bus::inMockEnvironment());
+        QVERIFY2(emu::Bus::inMockEnvironment(), emu::Bus::howToRun);
         QVERIFY(home.isValid());
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
         bus = std::make_unique<emu::Bus>();
@@ -670,13 +670,15 @@ private slots:
         QVERIFY(lines(out.text()).contains("pannle show"));
         QVERIFY(window->isVisible());
         QVERIFY(!window->isMaximized());
-        // "&Quit" ends the event loop with status 0, asking nothing.
-        QTimer::singleShot(0, [&] {
+        // "&Quit" ends the event loop with status 0, asking nothing. Both
+        // timers die with this test, so neither can end a later test's loop.
+        QObject thisTest;
+        QTimer::singleShot(0, &thisTest, [&] {
             for (QAction* action : window->tray_icon->trayMenu->actions())
                 if (action->text() == "&Quit")
                     action->trigger();
         });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+        QTimer::singleShot(5000, &thisTest, [] { QCoreApplication::exit(99); });
         QCOMPARE(QApplication::exec(), 0);
     }
 

@@ -2,6 +2,7 @@
 // look-up, visibility and the column width animation.
 
 #include "fixtures/chrome_host.h"
+#include "support/drive_time.h"
 
 #include "gui/core/errors.h"
 #include "gui/uis/columns/ui_left_column.h"
@@ -18,12 +19,13 @@
 #include <QTest>
 
 using namespace vestrel;
+using vestrel::test::finish;
+using vestrel::test::holdAt;
 using vestrel::testing::TempAppFolder;
 using vestrel::testing::TestHost;
 
 namespace {
-// Both columns 0 wide when closed and 240 (left) / 200 (right) when open; a
-// short animation keeps the tests quick.
+// Both columns 0 wide when closed and 240 (left) / 200 (right) when open.
 Json columnSettings(int leftMinimum = 0, int rightMinimum = 0) {
     Json s = TempAppFolder::realSettings();
     s["left_column_size"] = {{"minimum", leftMinimum}, {"maximum", 240}};
@@ -95,10 +97,11 @@ private slots:
         QCOMPARE(s.host->left_box->targetObject(), ui.left_column_frame);
         QCOMPARE(s.host->right_box->targetObject(), ui.right_column_frame);
         QCOMPARE(s.host->left_box->propertyName(), QByteArray("minimumWidth"));
+        finish(*s.host->group);
+        QCOMPARE(s.host->group->state(), QAbstractAnimation::Stopped);
         QTRY_COMPARE(ui.left_column_frame->width(), leftEnd);
         QTRY_COMPARE(ui.right_column_frame->width(), rightEnd);
         QCOMPARE(ui.left_column_frame->minimumWidth(), leftEnd);
-        QTRY_COMPARE(s.host->group->state(), QAbstractAnimation::Stopped);
     }
 
     void toggles() {
@@ -109,16 +112,20 @@ private slots:
         QVERIFY(!MainFunctions::right_column_is_visible(*s.host));
 
         MainFunctions::toggle_left_column(*s.host);
+        finish(*s.host->group);
         QTRY_COMPARE(ui.left_column_frame->width(), 240);
         QVERIFY(MainFunctions::left_column_is_visible(*s.host));
 
         // Opening the right column closes the left one at the same time.
         MainFunctions::toggle_right_column(*s.host);
+        finish(*s.host->group);
+        QCOMPARE(ui.left_column_frame->minimumWidth(), 0);
         QTRY_COMPARE(ui.right_column_frame->width(), 200);
-        QCOMPARE(ui.left_column_frame->width(), 0);
+        QTRY_COMPARE(ui.left_column_frame->width(), 0); // its layout may come a pass later
         QVERIFY(MainFunctions::right_column_is_visible(*s.host));
 
         MainFunctions::toggle_right_column(*s.host);
+        finish(*s.host->group);
         QTRY_COMPARE(ui.right_column_frame->width(), 0);
     }
 
@@ -131,15 +138,19 @@ private slots:
         UI_MainWindow& ui = s.host->ui;
         MainFunctions::toggle_left_column(*s.host);
         QPointer<QParallelAnimationGroup> first = s.host->group.get();
+        // Half way through the quartic ease, the column is half open.
+        holdAt(*first, 200);
+        QCOMPARE(ui.left_column_frame->minimumWidth(), 120);
         QTRY_VERIFY(ui.left_column_frame->width() > 0);
-        QTest::qWait(100);
         const int between = ui.left_column_frame->width();
         QVERIFY(between > 0 && between < 240);
 
+        first->resume();
         MainFunctions::toggle_left_column(*s.host);
         QVERIFY(first.isNull()); // the earlier group is gone with its animations
         QVERIFY(s.host->left_box->startValue().toInt() >= between);
         QCOMPARE(s.host->left_box->endValue().toInt(), 0);
+        finish(*s.host->group);
         QTRY_COMPARE(ui.left_column_frame->width(), 0);
     }
 

@@ -128,7 +128,8 @@ class MixerStripsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY(session.start());
+        const QString failure = session.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         window = session.window.get();
         QVERIFY(allListsEmpty()); // building the panel builds no strip
         channelStripFactory() = [](const ChannelStripOptions& options) -> ChannelStrip* {

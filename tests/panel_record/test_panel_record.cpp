@@ -64,7 +64,8 @@ class PanelRecordTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QVERIFY(session.start());
+        const QString failure = session.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         window = session.window.get();
         device = session.device.get();
         // Nothing of the program places these.

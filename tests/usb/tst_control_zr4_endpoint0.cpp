@@ -143,7 +143,7 @@ class TestControlZR4Endpoint0 : public QObject {
 
 private slots:
     void initTestCase() {
-        QVERIFY2(emu::Bus::inMockEnvironment(), "run this test under umockdev-wrapper");
+        QVERIFY2(emu::Bus::inMockEnvironment(), emu::Bus::howToRun);
         // The bus must exist before libusb's context is made.
         bus = std::make_unique<emu::Bus>();
     }

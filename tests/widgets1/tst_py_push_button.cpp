@@ -1,11 +1,13 @@
 #include "gui/widgets/py_push_button/py_push_button.h"
 
 #include "support/capture_output.h"
+#include "support/drive_time.h"
 
 #include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -333,7 +335,12 @@ void TestPyPushButton::presetPath() {
         QVERIFY(f.log.isEmpty());
         QCOMPARE(f.button->styleSheet(), pushButtonStyle(onFont, 12, 8, "#FF0000", "#FF0000"));
         QCOMPARE(f.button->shadow->isEnabled(), before != 0);
-        QTRY_COMPARE_WITH_TIMEOUT(f.log.size(), 2, 2000);
+        // The red flash lasts 300 ms; its end is driven here, not waited for.
+        QVERIFY(f.button->timer && f.button->timer->isActive());
+        QCOMPARE(f.button->timer->interval(), 300);
+        QVERIFY(f.log.isEmpty());
+        vestrel::test::fireTimeout(*f.button->timer);
+        QCOMPARE(f.log.size(), 2);
         QCOMPARE(f.button->value, 1);
         QVERIFY(f.lookIsOn());
         QCOMPARE(f.log,
@@ -346,12 +353,18 @@ void TestPyPushButton::presetPressesRestartTheTimer() {
     Fixture f(true);
     vestrel::test::CaptureOutput out(STDOUT_FILENO);
     f.click(Qt::LeftButton, Qt::ControlModifier);
-    QTest::qWait(100);
+    const QPointer<QTimer> first = f.button->timer.get();
+    QVERIFY(first && first->isActive());
     f.click(Qt::LeftButton, Qt::ControlModifier);
+    // The second press starts the flash anew: no other timer is left to fire.
+    QVERIFY(first.isNull() || first == f.button->timer.get());
+    QVERIFY(f.button->timer->isActive());
+    QCOMPARE(f.button->timer->interval(), 300);
     // An ordinary press during the flash toggles at once.
     f.click();
     QCOMPARE(f.button->value, 1);
-    QTest::qWait(900);
+    vestrel::test::fireTimeout(*f.button->timer);
+    QVERIFY(!f.button->timer->isActive());
     QCOMPARE(out.text(), QString("Save Preset\nSave Preset\n"));
     // One time-out only: a second would have toggled the button off again.
     QCOMPARE(f.log.filter("pressed").size(), 2);

@@ -1,10 +1,14 @@
 #include "gui/widgets/py_toggle/py_toggle.h"
 
+#include "support/drive_time.h"
+
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace vestrel;
+using vestrel::test::finish;
+using vestrel::test::holdAt;
 
 namespace {
 QColor pixel(QWidget& w, int x, int y) {
@@ -60,13 +64,16 @@ void TestPyToggle::reachesItsEnds() {
     // The track turns at once; the knob takes its time.
     QCOMPARE(pixel(t, trackX, 14), QColor("#00ff00"));
     QCOMPARE(t.animation->state(), QAbstractAnimation::Running);
-    QTRY_COMPARE_WITH_TIMEOUT(t.animation->state(), QAbstractAnimation::Stopped, 3000);
+    finish(*t.animation);
+    QCOMPARE(t.animation->state(), QAbstractAnimation::Stopped);
     QCOMPARE(t.position(), checkedEnd);
     if (checkedEnd > 0)
         QCOMPARE(pixel(t, int(checkedEnd) + 11, 14), QColor("#ffffff"));
     t.setChecked(false);
     QCOMPARE(pixel(t, width - 2, 14), QColor("#102030"));
-    QTRY_COMPARE_WITH_TIMEOUT(t.animation->state(), QAbstractAnimation::Stopped, 3000);
+    QCOMPARE(t.animation->state(), QAbstractAnimation::Running);
+    finish(*t.animation);
+    QCOMPARE(t.animation->state(), QAbstractAnimation::Stopped);
     QCOMPARE(t.position(), 4.0); // not back to 3
 }
 
@@ -75,14 +82,19 @@ void TestPyToggle::changeWhileMovingStartsFromWhereItStands() {
     o.animation_curve = QEasingCurve(QEasingCurve::Linear);
     PyToggle t(o);
     t.setChecked(true);
-    QTRY_VERIFY_WITH_TIMEOUT(t.position() > 8, 3000);
+    holdAt(*t.animation, 250); // half way: 3 + (24 - 3) / 2
+    QCOMPARE(t.position(), 13.5);
+    QVERIFY(t.position() > 8);
+    t.animation->resume();
     t.setChecked(false);
     const double where = t.position();
     QVERIFY(where > 8 && where < 24);
-    QTest::qWait(20);
+    holdAt(*t.animation, 100); // a fifth of the way back from 13.5 to 4
+    QCOMPARE(t.position(), 11.6);
     QVERIFY(t.position() <= where); // moving back, no jump to either end
     QVERIFY(t.position() > 4);
-    QTRY_COMPARE_WITH_TIMEOUT(t.animation->state(), QAbstractAnimation::Stopped, 3000);
+    finish(*t.animation);
+    QCOMPARE(t.animation->state(), QAbstractAnimation::Stopped);
     QCOMPARE(t.position(), 4.0);
 }
 

@@ -137,6 +137,10 @@ public:
     std::string rootDir() const;
     // True when the umockdev preload is active in this process.
     static bool inMockEnvironment();
+    // The failure text for a test that needs the preload and lacks it.
+    static constexpr const char* howToRun =
+        "the emulated ZR4 needs the umockdev preload: run this test through ctest, "
+        "or as umockdev-wrapper <test program>";
 
 private:
     friend class Device;
