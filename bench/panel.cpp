@@ -124,7 +124,11 @@ int main(int argc, char** argv) {
     const double transfer =
         perCall(steps, [&](int i) { window.vestrelControlEndpoint0->set_mic_volume(1, i % 101); });
     const panel_state::Values values{40, 0, 0, 0, -80, 0, 0};
-    const double store = perCall(steps, [&](int) { panel_state::writeStateFile(values); });
+    const panel_state::Values other{41, 0, 0, 0, -80, 0, 0};
+    // Alternating, so each call is a durable replacement and none is skipped.
+    const double store =
+        perCall(steps, [&](int i) { panel_state::writeStateFile(i % 2 ? other : values); });
+    const double storeUnchanged = perCall(steps, [&](int) { panel_state::writeStateFile(values); });
     // The same bytes replaced by rename without the flush to disk.
     const QString plain = home.filePath("plain.ini");
     const double storeNoSync = perCall(steps, [&](int) {
@@ -177,6 +181,8 @@ int main(int argc, char** argv) {
                  knobStep, transfer, knobStep / transfer);
     std::fprintf(report, "  of which the state file write (QSaveFile)     %6.3f ms\n", store);
     std::fprintf(report, "  the same write + rename without fsync         %6.3f ms\n", storeNoSync);
+    std::fprintf(report, "  a store of the bytes the file already holds   %6.3f ms\n",
+                 storeUnchanged);
     std::fprintf(report, "speaker knob step with its repaint on screen    %6.3f ms\n", stepRepaint);
     std::fprintf(report, "  the same with the frame's shadow off          %6.3f ms\n",
                  stepRepaintNoShadow);

@@ -32,7 +32,7 @@ const std::vector<std::pair<QByteArray, const char*>> kSteps = {
     {"Firmware Version:", "device opened, identity read"},
     {"restore data for mac", "panel built, first restore"},
     {"store data for mac", "store"},
-    {"restore data for mac#2", "second restore (7 requests, 8 writes)"},
+    {"restore data for mac#2", "second restore (7 requests, 8 stores)"},
 };
 
 QString binary(const QString& name) {

@@ -284,24 +284,43 @@ private slots:
         third.stop();
     }
 
-    // A full file system at start-up: status 1, one line naming the file and
-    // the reason, and the stored file whole.
-    void fullDiskEndsStartup() {
+    // A full file system at start-up: when start-up has to rewrite the stored
+    // file, status 1, one line naming the file and the reason, and the stored
+    // file whole. A stored file that needs no change is not written, so the
+    // full disk does not stop the panel.
+    void fullDiskAtStartup_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("file to rewrite")
+            << QByteArray(storedFile).replace("micvolume = 40", "micvolume=40") << false;
+        QTest::newRow("file as it would be written") << storedFile << true;
+    }
+    void fullDiskAtStartup() {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, starts);
         vestrel::test::SmallDisk disk;
         if (!disk.mounted())
             QSKIP(qPrintable(disk.reason()));
         QTemporaryDir home;
         Run run(home.path(), disk.path());
-        run.writeStateFile(storedFile);
+        run.writeStateFile(stored);
         disk.fill();
         run.startWithDevice();
-        QVERIFY(run.finish());
-        QCOMPARE(run.process.exitCode(), 1);
-        QCOMPARE(run.errorLines().size(), 1);
-        QVERIFY2(run.errorLines()[0].contains(run.dataFolder() + "/config.ini") &&
-                     run.errorLines()[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
-                 qPrintable(run.err));
-        QCOMPARE(run.stateFile(), storedFile);
+        if (starts) {
+            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out + run.err));
+            run.stop();
+            run.err += QString::fromUtf8(run.process.readAllStandardError());
+            QCOMPARE(run.errorLines(), QStringList());
+        } else {
+            QVERIFY(run.finish());
+            QCOMPARE(run.process.exitCode(), 1);
+            QCOMPARE(run.errorLines().size(), 1);
+            QVERIFY2(
+                run.errorLines()[0].contains(run.dataFolder() + "/config.ini") &&
+                    run.errorLines()[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                qPrintable(run.err));
+        }
+        QCOMPARE(run.stateFile(), stored);
     }
 
     // Temporary files a crash left beside the stored file go at the next start.

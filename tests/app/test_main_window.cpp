@@ -35,6 +35,9 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace vestrel;
 namespace emu = vestrel::zr4emu;
@@ -73,6 +76,62 @@ const QString padOn = "21 01 01 01 00 5A 01 00 | 00";
 const QString phantomOff = "21 01 01 00 00 5B 01 00 | 00";
 const QString muteOff = "21 01 00 01 00 03 01 00 | 00";
 const QString muteOn = "21 01 00 01 00 03 01 00 | 01";
+
+// What happens to "config.ini" in the data folder, as the kernel reports it:
+// a replacement is a rename onto the name, a temporary is a new
+// "config.ini.XXXXXX", an in-place write is a write to "config.ini" itself.
+class StateFolderEvents {
+public:
+    StateFolderEvents() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0)
+            inotify_add_watch(fd_, QFile::encodeName(panel_state::stateFolder()).constData(),
+                              IN_CREATE | IN_MOVED_TO | IN_MODIFY);
+    }
+    ~StateFolderEvents() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    StateFolderEvents(const StateFolderEvents&) = delete;
+    StateFolderEvents& operator=(const StateFolderEvents&) = delete;
+
+    int replaced() { return read(), replaced_; }
+    int temporaries() { return read(), temporaries_; }
+    int writtenInPlace() { return read(), writtenInPlace_; }
+
+private:
+    void read() {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t size;
+        while (fd_ >= 0 && (size = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                const QByteArray name(event->len ? event->name : "");
+                if (name == "config.ini") {
+                    replaced_ += (event->mask & IN_MOVED_TO) != 0;
+                    writtenInPlace_ += (event->mask & IN_MODIFY) != 0;
+                } else if (name.startsWith("config.ini.") && (event->mask & IN_CREATE)) {
+                    ++temporaries_;
+                }
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+    }
+
+    int fd_;
+    int replaced_ = 0;
+    int temporaries_ = 0;
+    int writtenInPlace_ = 0;
+};
+
+// The file's identity and last change: equal only if it was left alone.
+QByteArray fileStamp() {
+    struct stat info {};
+    if (::stat(QFile::encodeName(panel_state::stateFilePath()).constData(), &info) != 0)
+        return "<none>";
+    return QByteArray::number(qulonglong(info.st_ino)) + ' ' +
+           QByteArray::number(qlonglong(info.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
+}
 
 const QByteArray initialFile = "[DEFAULT]\nmicvolume = 0\nmicint = 0\nmic20db = 0\nmic48v = 0\n"
                                "speakervolume = -80\nmutestatus = 0\ndimstatus = 0\n\n";
@@ -457,6 +516,107 @@ private slots:
         QCOMPARE(window->mute_button->value, 1);
         QCOMPARE(window->DIM_button->value, 1);
         QCOMPARE(stateFile(), panel_state::iniText(expected));
+    }
+
+    // Start-up stores the whole state many times over. Only a store that
+    // changes the file's bytes replaces it; the lines printed and the file
+    // left behind are the same either way.
+    void startupReplacesOnlyWhatChanges_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("left");
+        QTest::addColumn<int>("replacements");
+        const QByteArray full = panel_state::iniText({40, 1, 1, 1, -30, 1, 0});
+        const QByteArray dimmed = panel_state::iniText({40, 1, 1, 1, -30, 1, 1});
+        QTest::newRow("initial state as written") << initialFile << initialFile << 0;
+        QTest::newRow("stored state as written") << full << full << 0;
+        QTest::newRow("dimmed state as written") << dimmed << dimmed << 0;
+        QTest::newRow("entries without blanks")
+            << QByteArray(full).replace(" = ", "=") << full << 1;
+        QTest::newRow("Windows line ends") << QByteArray(full).replace("\n", "\r\n") << full << 1;
+        QTest::newRow("no empty last line") << full.chopped(1) << full << 1;
+        QTest::newRow("value clamped")
+            << QByteArray(full).replace("micvolume = 40", "micvolume = 150")
+            << QByteArray(full).replace("micvolume = 40", "micvolume = 100") << 1;
+        QTest::newRow("one entry only")
+            << QByteArray("[DEFAULT]\nmicvolume = 10\n")
+            << QByteArray(initialFile).replace("micvolume = 0", "micvolume = 10") << 1;
+    }
+    void startupReplacesOnlyWhatChanges() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, left);
+        QFETCH(int, replacements);
+        writeState(stored);
+        const QByteArray stamp = fileStamp();
+        StateFolderEvents events;
+        test::CaptureOutput out(STDOUT_FILENO);
+        start();
+        QCOMPARE(events.replaced(), replacements);
+        QCOMPARE(events.temporaries(), replacements);
+        QCOMPARE(events.writtenInPlace(), 0);
+        QCOMPARE(stateFile(), left);
+        if (replacements == 0)
+            QCOMPARE(fileStamp(), stamp);
+        QStringList seen;
+        for (const QString& line : lines(out.text()))
+            if (line.endsWith(" data for mac"))
+                seen << line;
+        QCOMPARE(seen, (QStringList{"restore data for mac", "store data for mac",
+                                    "restore data for mac"}));
+    }
+
+    // The comparison is with the file on disk: whatever was done to it behind
+    // the panel's back, the next store writes the panel's state again, even
+    // one that changes no control.
+    void fileChangedBehindItsBackIsWrittenAgain_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("other value, same length") << "value";
+        QTest::newRow("other length") << "length";
+        QTest::newRow("emptied") << "empty";
+        QTest::newRow("removed") << "remove";
+        QTest::newRow("folder removed") << "folder";
+    }
+    void fileChangedBehindItsBackIsWrittenAgain() {
+        QFETCH(QString, change);
+        start();
+        window->micKnob->set_value(40);
+        const QByteArray panel = stateFile();
+        if (change == "value")
+            writeState(QByteArray(panel).replace("micvolume = 40", "micvolume = 41"));
+        else if (change == "length")
+            writeState(panel + "# mine\n");
+        else if (change == "empty")
+            writeState({});
+        else if (change == "remove")
+            QVERIFY(QFile::remove(panel_state::stateFilePath()));
+        else
+            QVERIFY(QDir(panel_state::stateFolder()).removeRecursively());
+        QVERIFY(stateFile() != panel);
+        device->clearLog();
+        window->mute_button->set_value(0); // the state it already has
+        QCOMPARE(setRequests(*device), QStringList{muteOff});
+        QCOMPARE(stateFile(), panel);
+        // Written again, it now holds what the next same store would write.
+        StateFolderEvents events;
+        window->mute_button->set_value(0);
+        QCOMPARE(events.replaced(), 0);
+        QCOMPARE(stateFile(), panel);
+    }
+
+    // A store that changes the bytes still replaces the file whole: a new
+    // temporary renamed over it, never a write into it.
+    void changingStoreReplacesTheFile() {
+        start();
+        const QByteArray stamp = fileStamp();
+        StateFolderEvents events;
+        window->micKnob->set_value(5);
+        QCOMPARE(events.replaced(), 1);
+        QCOMPARE(events.temporaries(), 1);
+        QCOMPARE(events.writtenInPlace(), 0);
+        QVERIFY(fileStamp() != stamp);
+        QCOMPARE(stateFile(), QByteArray(initialFile).replace("micvolume = 0", "micvolume = 5"));
+        window->micKnob->set_value(6);
+        QCOMPARE(events.replaced(), 2);
+        QCOMPARE(events.writtenInPlace(), 0);
     }
 
     // Junk in the stored file: ten lines name the first problems, one counts

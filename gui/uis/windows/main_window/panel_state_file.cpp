@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -62,6 +63,17 @@ QString printable(const QString& text) {
             out += c;
     }
     return out;
+}
+
+// True when the path is a regular file of exactly these bytes. The size is
+// checked first, so a large or foreign file is not read, and nothing that is
+// not a regular file (a pipe would block) is opened.
+bool fileHolds(const QString& path, const QByteArray& text) {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != text.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(text.size() + 1) == text;
 }
 } // namespace
 
@@ -142,13 +154,18 @@ QString stateFilePath() {
 }
 
 void writeStateFile(const Values& values) {
+    const QByteArray text = iniText(values);
+    // Start-up and every control store the whole state, mostly unchanged; a
+    // flushed replacement of identical bytes buys nothing but time. Compared
+    // with the file on disk, so a file changed or removed meanwhile is written.
+    if (fileHolds(stateFilePath(), text))
+        return;
     const QString folder = stateFolder();
     if (!QDir().mkpath(folder))
         throw Error(("cannot create the folder " + folder).toStdString());
     QSaveFile file(stateFilePath());
     if (!file.open(QIODevice::WriteOnly))
         throw Error(("cannot write " + file.fileName() + ": " + file.errorString()).toStdString());
-    const QByteArray text = iniText(values);
     // commit() does not see a failure of the final buffered write (a full disk)
     // and would put the short file in place: flush and check first, so the old
     // file stays unless every byte was written.

@@ -38,7 +38,8 @@ QString stateFolder();
 QString stateFilePath();
 
 // Replaces "config.ini" with the given values, creating the folder first. The
-// new file takes the old one's place only once it is written whole. Throws
+// new file takes the old one's place only once it is written whole. Does
+// nothing when the file on disk already holds exactly that text. Throws
 // Error naming the path when the folder or the file cannot be written.
 void writeStateFile(const Values& values);
 
