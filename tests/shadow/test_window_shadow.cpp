@@ -128,7 +128,10 @@ Q_DECLARE_METATYPE(Step)
 class WindowShadowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY2(session.start(), "run under umockdev-wrapper"); }
+    void initTestCase() {
+        const QString failure = session.start();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
     void init() {
         session.window.reset();
         QDir(panel_state::stateFolder()).removeRecursively();
