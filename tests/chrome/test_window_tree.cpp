@@ -259,11 +259,7 @@ private slots:
     // Each widget is made under the parent the tree gives it. One made apart
     // and placed afterwards is styled again, with everything built inside it,
     // each time it moves: a deep tree took several hundred style changes.
-    void treeIsStyledOnce_data() {
-        QTest::addColumn<bool>("custom");
-        QTest::newRow("custom title bar") << true;
-        QTest::newRow("platform frame") << false;
-    }
+    void treeIsStyledOnce_data() { tree_data(); }
     void treeIsStyledOnce() {
         QFETCH(bool, custom);
         TempAppFolder app;
