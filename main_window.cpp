@@ -2,6 +2,7 @@
 
 #include "gui/core/event_guard.h"
 #include "gui/core/functions.h"
+#include "gui/core/hooks.h"
 #include "gui/core/json_settings.h"
 #include "gui/core/json_themes.h"
 #include "gui/core/output.h"
@@ -73,7 +74,7 @@ void MainWindow::trayShow() {
 }
 
 void MainWindow::trayExit() {
-    exitApplication(0);
+    callHook(exitApplication, 0);
 }
 
 QString MainWindow::resource_path(const QString& relative_path) {

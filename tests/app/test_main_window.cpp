@@ -133,6 +133,24 @@ QByteArray fileStamp() {
            QByteArray::number(qlonglong(info.st_mtim.tv_nsec));
 }
 
+// What a panel handler that replaced itself could still reach once it had.
+std::weak_ptr<int> replacedHandlerToken;
+bool tokenAliveAfterReplace = false;
+
+// Installs a handler that, when run, puts a counting one in its place and then
+// notes whether what it captured still lives.
+template <typename... Args>
+void installSelfReplacing(std::function<void(Args...)>& hook, int& laterCalls) {
+    auto token = std::make_shared<int>(1);
+    replacedHandlerToken = token;
+    tokenAliveAfterReplace = false;
+    hook = [&hook, &laterCalls, token](Args...) {
+        hook = [&laterCalls](Args...) { ++laterCalls; };
+        // Only globals from here on: the captures belong to the old handler.
+        tokenAliveAfterReplace = !replacedHandlerToken.expired();
+    };
+}
+
 const QByteArray initialFile = "[DEFAULT]\nmicvolume = 0\nmicint = 0\nmic20db = 0\nmic48v = 0\n"
                                "speakervolume = -80\nmutestatus = 0\ndimstatus = 0\n\n";
 
@@ -273,6 +291,58 @@ private slots:
         QCOMPARE(setRequests(*device), (QStringList{micOn, micOff, padOn, muteOn}));
         QVERIFY(stateFile().contains("mic20db = 1\n"));
         QVERIFY(stateFile().contains("mutestatus = 1\n"));
+    }
+
+    // The window's own handlers are run through a copy, like every other hook:
+    // one may install another in its place while it runs, and what it captured
+    // lives until it returns; the next change runs the new one.
+    void windowHandlerMayReplaceItself_data() {
+        QTest::addColumn<QString>("hook");
+        for (const char* hook :
+             {"storeDataForMac", "micVolchange", "mic_intr_switch", "set20db", "set48V",
+              "speakerVollumChangeed", "mutesend2Driver", "DIMSet", "exitApplication"})
+            QTest::newRow(hook) << hook;
+    }
+    void windowHandlerMayReplaceItself() {
+        QFETCH(QString, hook);
+        start();
+        MainWindow& w = *window;
+        int laterCalls = 0;
+        std::function<void()> fire;
+        const auto knob = [&](auto& handler, PyKnob* k) {
+            installSelfReplacing(handler, laterCalls);
+            fire = [k] { k->set_value(k->value + 1); };
+        };
+        const auto button = [&](std::function<void(bool)>& handler, PyPushButton* b) {
+            installSelfReplacing(handler, laterCalls);
+            fire = [b] { b->set_value(b->value ? 0 : 1); };
+        };
+        if (hook == "storeDataForMac")
+            knob(w.storeDataForMac, w.micKnob);
+        else if (hook == "micVolchange")
+            knob(w.micVolchange, w.micKnob);
+        else if (hook == "speakerVollumChangeed")
+            knob(w.speakerVollumChangeed, w.speaker_knob);
+        else if (hook == "mic_intr_switch")
+            button(w.mic_intr_switch, w.mic_intr_button);
+        else if (hook == "set20db")
+            button(w.set20db, w.Button_20db);
+        else if (hook == "set48V")
+            button(w.set48V, w.Button_48V);
+        else if (hook == "mutesend2Driver")
+            button(w.mutesend2Driver, w.mute_button);
+        else if (hook == "DIMSet")
+            button(w.DIMSet, w.DIM_button);
+        else {
+            installSelfReplacing(w.exitApplication, laterCalls);
+            fire = [&w] { w.trayExit(); };
+        }
+        fire();
+        QVERIFY(tokenAliveAfterReplace);
+        QVERIFY(replacedHandlerToken.expired());
+        QCOMPARE(laterCalls, 0);
+        fire();
+        QCOMPARE(laterCalls, 1);
     }
 
     void sameValueTwiceSendsTwice() {

@@ -15,6 +15,7 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
@@ -50,6 +51,23 @@ QString frameSheet(const char* bg, int radius, int border, const char* borderCol
 QString treeFrameSheet(int radius, int border) {
     return frameSheet("#1e2229", radius, border, "#252a33", "#8a95aa", "9pt 'Segoe UI'");
 }
+
+// Counts, per widget, the style changes the application delivers while it is
+// installed.
+class StyleChangeCounter : public QObject {
+public:
+    StyleChangeCounter() { qApp->installEventFilter(this); }
+    ~StyleChangeCounter() override { qApp->removeEventFilter(this); }
+
+    QHash<const QObject*, int> counts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::StyleChange)
+            ++counts[watched];
+        return false;
+    }
+};
 } // namespace
 
 class WindowTreeTest : public QObject {
@@ -235,6 +253,35 @@ private slots:
         } catch (const ConfigError& e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(key), e.what());
             QVERIFY2(QString::fromUtf8(e.what()).startsWith(app.settingsPath() + ": "), e.what());
+        }
+    }
+
+    // Each widget is made under the parent the tree gives it. One made apart
+    // and placed afterwards is styled again, with everything built inside it,
+    // each time it moves: a deep tree took several hundred style changes.
+    void treeIsStyledOnce_data() { tree_data(); }
+    void treeIsStyledOnce() {
+        QFETCH(bool, custom);
+        TempAppFolder app;
+        Json settings = TempAppFolder::realSettings();
+        settings["custom_title_bar"] = custom;
+        app.writeSettings(settings);
+
+        StyleChangeCounter counter;
+        TestHost host;
+        QList<QWidget*> tree = host.ui.central_widget->findChildren<QWidget*>();
+        tree << host.ui.central_widget;
+        QVERIFY(tree.size() > 50);
+        // Made under its parent, a widget is styled when made and again when
+        // given its own sheet; never for being placed.
+        for (QWidget* w : tree) {
+            const int n = counter.counts.value(w);
+            QVERIFY2(n <= 2,
+                     qPrintable(QStringLiteral("%1 style changes of %2 \"%3\" in %4")
+                                    .arg(n)
+                                    .arg(QLatin1String(w->metaObject()->className()))
+                                    .arg(w->objectName())
+                                    .arg(QLatin1String(w->parent()->metaObject()->className()))));
         }
     }
 

@@ -13,9 +13,11 @@ namespace vestrel {
 
 namespace {
 
-// A page without a parent (the stack takes it), with its layout.
-QWidget* menuPage(const char* name, const char* layoutName, QVBoxLayout*& layout) {
-    auto* page = new QWidget();
+// A page of the stack, with its layout. Made under the stack rather than
+// placed there afterwards, so that what is built on it is styled once.
+QWidget* menuPage(QStackedWidget* stack, const char* name, const char* layoutName,
+                  QVBoxLayout*& layout) {
+    auto* page = new QWidget(stack);
     page->setObjectName(QLatin1String(name));
     layout = form_parts::pageLayout(page, layoutName);
     return page;
@@ -60,7 +62,7 @@ void ColumnForm::build(QWidget* host, const char* formName, std::initializer_lis
     menus = new QStackedWidget(host);
     menus->setObjectName(QStringLiteral("menus"));
 
-    menu_1 = menuPage("menu_1", "verticalLayout", verticalLayout);
+    menu_1 = menuPage(menus, "menu_1", "verticalLayout", verticalLayout);
     addButtonSlots(menu_1, verticalLayout, menu1Slots);
     QFont font;
     font.setPointSize(16);
@@ -68,7 +70,7 @@ void ColumnForm::build(QWidget* host, const char* formName, std::initializer_lis
     verticalLayout->addWidget(label_1);
     menus->addWidget(menu_1);
 
-    menu_2 = menuPage("menu_2", "verticalLayout_2", verticalLayout_2);
+    menu_2 = menuPage(menus, "menu_2", "verticalLayout_2", verticalLayout_2);
     addButtonSlots(menu_2, verticalLayout_2, menu2Slots);
     label_2 = menuLabel(menu_2, "label_2", font);
     verticalLayout_2->addWidget(label_2);

@@ -20,18 +20,20 @@ void Ui_MainPages::setupUi(QWidget* MainPages) {
     pages = new QStackedWidget(MainPages);
     pages->setObjectName(QStringLiteral("pages"));
 
-    page_1 = new QWidget();
+    // Pages are made under the stack: placed afterwards, each would be styled
+    // again with all that is built on it.
+    page_1 = new QWidget(pages);
     page_1->setObjectName(QStringLiteral("page_1"));
     page_1->setStyleSheet(QStringLiteral("font-size: 14pt"));
     page_1_layout = pageLayout(page_1, "page_1_layout");
     pages->addWidget(page_1);
 
-    page_2 = new QWidget();
+    page_2 = new QWidget(pages);
     page_2->setObjectName(QStringLiteral("page_2"));
     page_2_layout = pageLayout(page_2, "page_2_layout");
     pages->addWidget(page_2);
 
-    page_3 = new QWidget();
+    page_3 = new QWidget(pages);
     page_3->setObjectName(QStringLiteral("page_3"));
     page_3->setStyleSheet(QStringLiteral("QFrame {\n\tfont-size: 16pt;\n}"));
     page_3_layout = new QVBoxLayout(page_3);

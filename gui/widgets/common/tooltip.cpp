@@ -46,23 +46,23 @@ QString tooltipStyleSheet(ToolTip::Accent accent, const QString& dark_one,
                                     {"_context_color", context_color}});
 }
 
+// Made under its parent: a label re-parented after being styled is styled again.
 ToolTip::ToolTip(QWidget* parent, const QString& tooltip, const QString& dark_one,
                  const QString& context_color, const QString& text_foreground, Accent accent)
-    : QLabel() {
-    build(parent, tooltip, tooltipStyleSheet(accent, dark_one, context_color, text_foreground));
+    : QLabel(parent) {
+    build(tooltip, tooltipStyleSheet(accent, dark_one, context_color, text_foreground));
 }
 
 ToolTip::ToolTip(QWidget* parent, const QString& tooltip, const QString& dark_one,
                  const QString& text_foreground)
-    : QLabel() {
-    build(parent, tooltip, tooltipStyleSheet(Accent::None, dark_one, QString(), text_foreground));
+    : QLabel(parent) {
+    build(tooltip, tooltipStyleSheet(Accent::None, dark_one, QString(), text_foreground));
 }
 
-void ToolTip::build(QWidget* parent, const QString& tooltip, const QString& styleSheet) {
+void ToolTip::build(const QString& tooltip, const QString& styleSheet) {
     setObjectName(QStringLiteral("label_tooltip"));
     setStyleSheet(styleSheet);
     setMinimumHeight(34);
-    setParent(parent);
     setText(tooltip);
     adjustSize();
     shadow = installDropShadow(this, 30, QColor(0, 0, 0, 80));

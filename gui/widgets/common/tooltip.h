@@ -28,7 +28,7 @@ public:
     QGraphicsDropShadowEffect* shadow = nullptr;
 
 private:
-    void build(QWidget* parent, const QString& tooltip, const QString& styleSheet);
+    void build(const QString& tooltip, const QString& styleSheet);
 };
 
 // The filled style sheet of a variant (the plain variant ignores context_color).

@@ -14,6 +14,9 @@ namespace vestrel {
 struct PyCreditsOptions {
     int radius = 8;
     int padding = 10;
+    // The Qt parent it is made with; without one, the layout it is added to
+    // adopts it (and re-styles all of it there).
+    QWidget* owner = nullptr;
 };
 
 // The strip at the foot of the window: copyright at the left end, version at the right.

@@ -33,7 +33,7 @@ QString leftColumnTitleLabelStyle(const StyleNumber& text_title_size,
 }
 
 PyLeftColumn::PyLeftColumn(QWidget* parent, QWidget* app_parent, const Options& o)
-    : QWidget(), _parent(parent), _app_parent(app_parent), _text_title(o.text_title),
+    : QWidget(o.owner), _parent(parent), _app_parent(app_parent), _text_title(o.text_title),
       _text_title_size(o.text_title_size), _text_title_color(o.text_title_color),
       _dark_one(o.dark_one), _bg_color(o.bg_color), _btn_color(o.btn_color),
       _btn_color_hover(o.btn_color_hover), _btn_color_pressed(o.btn_color_pressed),
@@ -62,14 +62,16 @@ void PyLeftColumn::setup_ui() {
     base_layout->setContentsMargins(0, 0, 0, 0);
     base_layout->setSpacing(0);
 
-    title_frame = new QFrame();
+    // Frames are made under the parent their layout gives them, so none is
+    // re-styled when placed.
+    title_frame = new QFrame(this);
     title_frame->setMaximumHeight(47);
     title_frame->setMinimumHeight(47);
 
     title_base_layout = new QVBoxLayout(title_frame);
     title_base_layout->setContentsMargins(5, 3, 5, 3);
 
-    title_bg_frame = new QFrame();
+    title_bg_frame = new QFrame(title_frame);
     title_bg_frame->setObjectName(QStringLiteral("title_bg_frame"));
     title_bg_frame->setStyleSheet(leftColumnTitleBgStyle(_bg_color, _radius));
 
@@ -77,7 +79,7 @@ void PyLeftColumn::setup_ui() {
     title_bg_layout->setContentsMargins(5, 5, 5, 5);
     title_bg_layout->setSpacing(3);
 
-    icon_frame = new QFrame();
+    icon_frame = new QFrame(title_bg_frame);
     icon_frame->setFixedSize(30, 30);
     icon_frame->setStyleSheet(QStringLiteral("background: none;"));
     icon_layout = new QVBoxLayout(icon_frame);
@@ -86,11 +88,11 @@ void PyLeftColumn::setup_ui() {
     icon = new PyIcon(_icon_path, _icon_color);
     icon_layout->addWidget(icon, 0, Qt::AlignCenter);
 
-    title_label = new QLabel(_text_title);
+    title_label = new QLabel(_text_title, title_bg_frame);
     title_label->setObjectName(QStringLiteral("title_label"));
     title_label->setStyleSheet(leftColumnTitleLabelStyle(_text_title_size, _text_title_color));
 
-    btn_frame = new QFrame();
+    btn_frame = new QFrame(title_bg_frame);
     btn_frame->setFixedSize(30, 30);
     btn_frame->setStyleSheet(QStringLiteral("background: none;"));
 
@@ -119,7 +121,7 @@ void PyLeftColumn::setup_ui() {
 
     title_base_layout->addWidget(title_bg_frame);
 
-    content_frame = new QFrame();
+    content_frame = new QFrame(this);
     content_frame->setStyleSheet(QStringLiteral("background: none"));
 
     base_layout->addWidget(title_frame);

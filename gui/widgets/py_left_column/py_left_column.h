@@ -38,6 +38,9 @@ struct PyLeftColumnOptions {
     QString context_color;
     QString icon_close_path;
     int radius = 8; // the title row's corners
+    // The Qt parent it is made with; without one, the layout it is added to
+    // adopts it (and re-styles all of it there).
+    QWidget* owner = nullptr;
 };
 
 // The side panel at the window's left edge: a title row (tinted icon, title,

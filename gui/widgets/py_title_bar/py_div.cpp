@@ -8,7 +8,7 @@ namespace vestrel::py_title_bar {
 PyDiv::PyDiv(const QString& color) : QWidget(nullptr) {
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(0, 5, 0, 5);
-    frame_line = new QFrame();
+    frame_line = new QFrame(this);
     frame_line->setStyleSheet(QStringLiteral("background: ") + color + QStringLiteral(";"));
     frame_line->setMaximumWidth(1);
     frame_line->setMinimumWidth(1);

@@ -25,7 +25,7 @@ const QString kMenuFile = QStringLiteral("title bar menu description");
 } // namespace
 
 PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Options& o)
-    : QWidget(nullptr), _parent(parent), _app_parent(app_parent), _dark_one(o.dark_one),
+    : QWidget(o.owner), _parent(parent), _app_parent(app_parent), _dark_one(o.dark_one),
       _bg_color(o.bg_color), _div_color(o.div_color), _btn_bg_color(o.btn_bg_color),
       _btn_bg_color_hover(o.btn_bg_color_hover), _btn_bg_color_pressed(o.btn_bg_color_pressed),
       _context_color(o.context_color), _icon_color(o.icon_color),
@@ -82,7 +82,7 @@ void PyTitleBar::setup_ui() {
     title_bar_layout = new QVBoxLayout(this);
     title_bar_layout->setContentsMargins(0, 0, 0, 0);
 
-    bg = new QFrame();
+    bg = new QFrame(this);
 
     bg_layout = new QHBoxLayout(bg);
     bg_layout->setContentsMargins(10, 0, 5, 0);
@@ -92,7 +92,7 @@ void PyTitleBar::setup_ui() {
     div_2 = new py_title_bar::PyDiv(_div_color);
     div_3 = new py_title_bar::PyDiv(_div_color);
 
-    title_label = new QLabel();
+    title_label = new QLabel(bg);
     title_label->setAlignment(Qt::AlignVCenter);
     title_label->setStyleSheet(QStringLiteral("font: ") + QString::number(_title_size) +
                                QStringLiteral("pt \"") + _font_family + QStringLiteral("\""));

@@ -40,6 +40,9 @@ struct PyTitleBarOptions {
     QString font_family = QStringLiteral("Segoe UI");
     int title_size = 10;
     bool is_custom_title_bar = true;
+    // The Qt parent it is made with; without one, the layout it is added to
+    // adopts it (and re-styles all of it there).
+    QWidget* owner = nullptr;
 };
 
 // The main window's title bar. With the custom title bar it carries the title,

@@ -23,6 +23,9 @@ struct PyWindowOptions {
     int border_size = 2;
     QString border_color = QStringLiteral("#343b48");
     bool enable_shadow = true;
+    // The Qt parent it is made with; without one, the layout it is added to
+    // adopts it (and re-styles all of it there).
+    QWidget* owner = nullptr;
 };
 
 // The frame that fills the main window and gives it its background, rounded
@@ -42,8 +45,8 @@ public:
         std::optional<QString> text_font;
     };
 
-    // parent: the main window, only stored; the frame gets its Qt parent from the
-    // layout it is added to. Reads the settings file for `custom_title_bar` and
+    // parent: the main window, only stored; the Qt parent is options.owner, or
+    // the layout the frame is added to. Reads the settings file for `custom_title_bar` and
     // throws ConfigError when it cannot.
     explicit PyWindow(QWidget* parent, const Options& options = Options());
 

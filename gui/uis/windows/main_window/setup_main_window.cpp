@@ -1,6 +1,7 @@
 #include "gui/uis/windows/main_window/setup_main_window.h"
 
 #include "main_window.h"
+#include "gui/core/hooks.h"
 #include "gui/core/json_settings.h"
 #include "gui/core/json_themes.h"
 #include "gui/core/output.h"
@@ -174,15 +175,9 @@ void setupWindow(MainWindow& window) {
     MainFunctions::set_right_column_menu(window, window.ui.right_column->menu_1);
 }
 
-void buildPanel(MainWindow& window) {
+// Microphone gain knob with its readout, and the MIC/INT, 20dB and 48V buttons.
+void buildInputColumn(MainWindow& window) {
     MainWindow* w = &window;
-
-    w->storeDataForMac = [w] { panel_state::writeStateFile(panelValues(*w)); };
-
-    w->baseLayout = panelLayout<QHBoxLayout>();
-    w->ui.load_pages->page_1_layout->addLayout(w->baseLayout);
-    w->baseLayout->addStretch(1);
-
     w->inputLayout = panelLayout<QVBoxLayout>();
     w->baseLayout->addLayout(w->inputLayout);
     w->baseLayout->addSpacing(20);
@@ -197,11 +192,6 @@ void buildPanel(MainWindow& window) {
     w->inputLayout->addWidget(w->inputLable);
     w->inputLayout->addSpacing(10);
 
-    w->micVolchange = [w](int value) {
-        w->vestrelControlEndpoint0->set_mic_volume(1, value);
-        w->microphoneLabel->setText(gainText(value));
-        w->storeDataForMac();
-    };
     {
         PyKnob::Options options;
         options.max_value = 100;
@@ -215,7 +205,6 @@ void buildPanel(MainWindow& window) {
     }
     w->micKnob->value = 0;
     w->micKnob->setFixedSize(48, 48);
-    w->micKnob->valueChanged = [w](int value) { w->micVolchange(value); };
     w->inputLayout->addWidget(w->micKnob);
 
     w->microphoneLabel = new QLabel();
@@ -229,46 +218,28 @@ void buildPanel(MainWindow& window) {
 
     w->micControlLayout = panelLayout<QVBoxLayout>();
     w->inputLayout->addLayout(w->micControlLayout);
-    w->mic_int_status = false;
 
-    w->mic_intr_switch = [w](bool status) {
-        w->vestrelControlEndpoint0->set_mic_int_switch(1, status);
-        w->mic_intr_button->set_text(status ? QStringLiteral("INT") : QStringLiteral("MIC"));
-        w->storeDataForMac();
-    };
     w->mic_intr_button = micButton(window, QStringLiteral("MIC"), "green");
-    w->mic_intr_button->pressedHook = [w](bool status) { w->mic_intr_switch(status); };
     w->micControlLayout->addWidget(w->mic_intr_button);
     w->micControlLayout->addSpacing(4);
 
-    w->set20db = [w](bool status) {
-        w->vestrelControlEndpoint0->set_mic_20_db(1, status);
-        w->storeDataForMac();
-    };
     w->Button_20db = micButton(window, QStringLiteral("20dB"), "oringe");
-    w->Button_20db->pressedHook = [w](bool status) { w->set20db(status); };
     w->micControlLayout->addWidget(w->Button_20db);
     w->micControlLayout->addSpacing(4);
     w->micControlLayout->addSpacing(12);
 
-    w->set48V = [w](bool status) {
-        w->vestrelControlEndpoint0->set_48V(1, status);
-        w->storeDataForMac();
-    };
     w->Button_48V = micButton(window, QStringLiteral("48V"), "red");
-    w->Button_48V->pressedHook = [w](bool status) { w->set48V(status); };
     w->micControlLayout->addWidget(w->Button_48V);
     w->micControlLayout->addStretch();
     w->inputLayout->addStretch();
+}
 
-    w->baseLayout->addSpacing(20);
+// The speaker knob over the MUTE and DIM buttons.
+void buildOutputColumn(MainWindow& window) {
+    MainWindow* w = &window;
     w->outputlayout = panelLayout<QVBoxLayout>();
     w->baseLayout->addLayout(w->outputlayout);
 
-    w->speakerVollumChangeed = [w](int db) {
-        w->vestrelControlEndpoint0->set_headphone_volume(0, 100 + db);
-        w->storeDataForMac();
-    };
     {
         PyKnob::Options options;
         options.max_value = 0;
@@ -280,7 +251,6 @@ void buildPanel(MainWindow& window) {
         w->speaker_knob = new PyKnob(options);
     }
     w->speaker_knob->setFixedSize(150, 150);
-    w->speaker_knob->valueChanged = [w](int db) { w->speakerVollumChangeed(db); };
 
     auto* center_layout = new QHBoxLayout();
     center_layout->addStretch(1);
@@ -290,18 +260,64 @@ void buildPanel(MainWindow& window) {
 
     w->mute_DIM_layout = panelLayout<QHBoxLayout>();
 
-    w->mutesend2Driver = [w](bool status) {
-        w->vestrelControlEndpoint0->set_headphone_mute(0, status);
-        w->storeDataForMac();
-    };
     w->mute_button = speakerButton(window, QStringLiteral("MUTE"));
-    w->mute_button->pressedHook = [w](bool status) { w->mutesend2Driver(status); };
     G_MONITOR_MUTE_BUTTON[0] = w->mute_button;
     w->mute_DIM_layout->addWidget(w->mute_button);
     w->mute_DIM_layout->addSpacing(10);
 
-    w->dimsStatus = false;
+    w->DIM_button = speakerButton(window, QStringLiteral("DIM"));
+    w->mute_DIM_layout->addWidget(w->DIM_button);
+    w->mute_DIM_layout->addSpacing(10);
+    w->outputlayout->addLayout(w->mute_DIM_layout);
+}
 
+// What each control does: send its request, update its readout or caption,
+// store the panel. The controls call the window's handlers, and the handlers
+// the window's store, as they stand when called, so a replaced one is used.
+void installHandlers(MainWindow& window) {
+    MainWindow* w = &window;
+    w->storeDataForMac = [w] { panel_state::writeStateFile(panelValues(*w)); };
+
+    w->micVolchange = [w](int value) {
+        w->vestrelControlEndpoint0->set_mic_volume(1, value);
+        w->microphoneLabel->setText(gainText(value));
+        callHook(w->storeDataForMac);
+    };
+    w->micKnob->valueChanged = [w](int value) { callHook(w->micVolchange, value); };
+
+    w->mic_int_status = false;
+    w->mic_intr_switch = [w](bool status) {
+        w->vestrelControlEndpoint0->set_mic_int_switch(1, status);
+        w->mic_intr_button->set_text(status ? QStringLiteral("INT") : QStringLiteral("MIC"));
+        callHook(w->storeDataForMac);
+    };
+    w->mic_intr_button->pressedHook = [w](bool status) { callHook(w->mic_intr_switch, status); };
+
+    w->set20db = [w](bool status) {
+        w->vestrelControlEndpoint0->set_mic_20_db(1, status);
+        callHook(w->storeDataForMac);
+    };
+    w->Button_20db->pressedHook = [w](bool status) { callHook(w->set20db, status); };
+
+    w->set48V = [w](bool status) {
+        w->vestrelControlEndpoint0->set_48V(1, status);
+        callHook(w->storeDataForMac);
+    };
+    w->Button_48V->pressedHook = [w](bool status) { callHook(w->set48V, status); };
+
+    w->speakerVollumChangeed = [w](int db) {
+        w->vestrelControlEndpoint0->set_headphone_volume(0, 100 + db);
+        callHook(w->storeDataForMac);
+    };
+    w->speaker_knob->valueChanged = [w](int db) { callHook(w->speakerVollumChangeed, db); };
+
+    w->mutesend2Driver = [w](bool status) {
+        w->vestrelControlEndpoint0->set_headphone_mute(0, status);
+        callHook(w->storeDataForMac);
+    };
+    w->mute_button->pressedHook = [w](bool status) { callHook(w->mutesend2Driver, status); };
+
+    w->dimsStatus = false;
     w->DIMSet = [w](bool status) {
         w->dimsStatus = status;
         if (status) {
@@ -310,18 +326,26 @@ void buildPanel(MainWindow& window) {
         } else if (w->oldhedphoneValue) {
             w->speaker_knob->set_value(*w->oldhedphoneValue);
         }
-        w->storeDataForMac();
+        callHook(w->storeDataForMac);
     };
-    w->DIM_button = speakerButton(window, QStringLiteral("DIM"));
-    w->DIM_button->pressedHook = [w](bool status) { w->DIMSet(status); };
-    w->mute_DIM_layout->addWidget(w->DIM_button);
-    w->mute_DIM_layout->addSpacing(10);
-    w->outputlayout->addLayout(w->mute_DIM_layout);
-
-    w->baseLayout->addStretch(1);
+    w->DIM_button->pressedHook = [w](bool status) { callHook(w->DIMSet, status); };
 
     w->restoreDataForMac = [w] { applyStoredState(*w); };
-    w->restoreDataForMac();
+}
+
+// The panel page: input column, output column, centred between stretches;
+// then the stored state is applied through the controls.
+void buildPanel(MainWindow& window) {
+    window.baseLayout = panelLayout<QHBoxLayout>();
+    window.ui.load_pages->page_1_layout->addLayout(window.baseLayout);
+    window.baseLayout->addStretch(1);
+    buildInputColumn(window);
+    window.baseLayout->addSpacing(20);
+    buildOutputColumn(window);
+    window.baseLayout->addStretch(1);
+
+    installHandlers(window);
+    callHook(window.restoreDataForMac);
 }
 
 } // namespace

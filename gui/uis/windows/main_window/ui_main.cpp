@@ -15,7 +15,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMainWindow>
-#include <QPointer>
 #include <QVBoxLayout>
 
 namespace vestrel {
@@ -63,18 +62,12 @@ void UI_MainWindow::setup_ui(MainWindowHost& host) {
     try {
         build(host);
     } catch (...) {
-        // Frames not yet in the tree would have no owner: the main window takes
-        // them, hidden, so the attributes stay valid as long as it lives.
-        for (const QPointer<QWidget>& w : unplaced_) {
-            if (w && !w->parent()) {
-                w->setParent(host.mainWindow());
-                w->hide();
-            }
-        }
-        unplaced_.clear();
+        // Every frame made so far already sits under the main window; the
+        // unfinished tree stays out of sight should the window be shown.
+        if (central_widget && host.mainWindow()->centralWidget() != central_widget)
+            central_widget->hide();
         throw;
     }
-    unplaced_.clear();
 }
 
 void UI_MainWindow::build(MainWindowHost& host) {
@@ -91,8 +84,9 @@ void UI_MainWindow::build(MainWindowHost& host) {
     const auto [minWidth, minHeight] = windowSize(settings, "minimum_size");
     parent->setMinimumSize(minWidth, minHeight);
 
-    central_widget = new QWidget();
-    unplaced_.append(central_widget);
+    // Each frame is made under its final parent: one re-parented at the end
+    // would be re-styled with everything built inside it.
+    central_widget = new QWidget(parent);
     central_widget->setStyleSheet(
         fillStyleTemplate(QStringLiteral("\n            font: {_size}pt \"{_family}\";\n"
                                          "            color: {_color};\n        "),
@@ -111,8 +105,8 @@ void UI_MainWindow::build(MainWindowHost& host) {
     windowOptions.bg_color = color("bg_one");
     windowOptions.border_color = color("bg_two");
     windowOptions.text_color = color("text_foreground");
+    windowOptions.owner = central_widget;
     window = new PyWindow(parent, windowOptions);
-    unplaced_.append(window);
     if (!custom_title_bar) {
         PyWindow::StyleValues square;
         square.border_radius = 0;
@@ -126,7 +120,7 @@ void UI_MainWindow::build(MainWindowHost& host) {
     const int n = settingInt(settings, {"lef_menu_size", "minimum"});
     const int w = n + 2 * m;
     left_menu_frame_owner_ = std::make_unique<QFrame>();
-    left_menu_frame = static_cast<QFrame*>(left_menu_frame_owner_.get());
+    left_menu_frame = left_menu_frame_owner_.get();
     left_menu_frame->setMaximumSize(w, 17280);
     left_menu_frame->setMinimumSize(w, 0);
     left_menu_layout = new QHBoxLayout(left_menu_frame);
@@ -146,11 +140,10 @@ void UI_MainWindow::build(MainWindowHost& host) {
     menu.text_foreground = color("text_foreground");
     menu.text_active = color("text_active");
     left_menu_owner_ = std::make_unique<PyLeftMenu>(menu);
-    left_menu = static_cast<PyLeftMenu*>(left_menu_owner_.get());
+    left_menu = left_menu_owner_.get();
 
     const int leftMinimum = settingInt(settings, {"left_column_size", "minimum"});
-    left_column_frame = new QFrame();
-    unplaced_.append(left_column_frame);
+    left_column_frame = new QFrame(window);
     left_column_frame->setMaximumWidth(leftMinimum);
     left_column_frame->setMinimumWidth(leftMinimum);
     left_column_frame->setStyleSheet(QStringLiteral("background: ") + color("bg_two"));
@@ -171,18 +164,16 @@ void UI_MainWindow::build(MainWindowHost& host) {
     leftColumn.icon_color_pressed = color("icon_pressed");
     leftColumn.context_color = color("context_color");
     leftColumn.icon_close_path = Functions::set_svg_icon(QStringLiteral("icon_close.svg"));
+    leftColumn.owner = left_column_frame;
     left_column = new PyLeftColumn(parent, central_widget, leftColumn);
-    unplaced_.append(left_column);
     left_column_layout->addWidget(left_column);
 
-    right_app_frame = new QFrame();
-    unplaced_.append(right_app_frame);
+    right_app_frame = new QFrame(window);
     right_app_layout = new QVBoxLayout(right_app_frame);
     right_app_layout->setContentsMargins(3, 3, 3, 3);
     right_app_layout->setSpacing(6);
 
-    title_bar_frame = new QFrame();
-    unplaced_.append(title_bar_frame);
+    title_bar_frame = new QFrame(right_app_frame);
     title_bar_frame->setMinimumHeight(40);
     title_bar_frame->setMaximumHeight(40);
     title_bar_layout = new QVBoxLayout(title_bar_frame);
@@ -206,31 +197,27 @@ void UI_MainWindow::build(MainWindowHost& host) {
     bar.font_family = setting(settings, {"font", "family"});
     bar.title_size = settingInt(settings, {"font", "title_size"});
     bar.is_custom_title_bar = custom_title_bar;
+    bar.owner = title_bar_frame;
     title_bar = new PyTitleBar(&host, central_widget, bar);
-    unplaced_.append(title_bar);
     title_bar->maximize_restore_button->setHidden(true);
     title_bar_layout->addWidget(title_bar);
 
-    content_area_frame = new QFrame();
-    unplaced_.append(content_area_frame);
+    content_area_frame = new QFrame(right_app_frame);
     content_area_layout = new QHBoxLayout(content_area_frame);
     content_area_layout->setContentsMargins(0, 0, 0, 0);
     content_area_layout->setSpacing(0);
-    content_area_left_frame = new QFrame();
-    unplaced_.append(content_area_left_frame);
+    content_area_left_frame = new QFrame(content_area_frame);
     load_pages = std::make_unique<Ui_MainPages>();
     load_pages->setupUi(content_area_left_frame);
 
     const int rightMinimum = settingInt(settings, {"right_column_size", "minimum"});
-    right_column_frame = new QFrame();
-    unplaced_.append(right_column_frame);
+    right_column_frame = new QFrame(content_area_frame);
     right_column_frame->setMinimumWidth(rightMinimum);
     right_column_frame->setMaximumWidth(rightMinimum);
     content_area_right_layout = new QVBoxLayout(right_column_frame);
     content_area_right_layout->setContentsMargins(5, 5, 5, 5);
     content_area_right_layout->setSpacing(0);
-    content_area_right_bg_frame = new QFrame();
-    unplaced_.append(content_area_right_bg_frame);
+    content_area_right_bg_frame = new QFrame(right_column_frame);
     content_area_right_bg_frame->setObjectName(QStringLiteral("content_area_right_bg_frame"));
     content_area_right_bg_frame->setStyleSheet(
         fillStyleTemplate(QStringLiteral("\n        #content_area_right_bg_frame {{\n"
@@ -248,17 +235,17 @@ void UI_MainWindow::build(MainWindowHost& host) {
     content_area_layout->addWidget(content_area_left_frame);
     content_area_layout->addWidget(right_column_frame);
 
-    credits_frame = new QFrame();
-    unplaced_.append(credits_frame);
+    credits_frame = new QFrame(right_app_frame);
     credits_frame->setMinimumHeight(26);
     credits_frame->setMaximumHeight(26);
     credits_layout = new QVBoxLayout(credits_frame);
     credits_layout->setContentsMargins(0, 0, 0, 0);
-    credits =
-        new PyCredits(setting(settings, {"copyright"}), setting(settings, {"version"}),
-                      color("bg_two"), setting(settings, {"font", "family"}),
-                      configNumber(settings, {"font", "text_size"}), color("text_description"));
-    unplaced_.append(credits);
+    PyCredits::Options creditsOptions;
+    creditsOptions.owner = credits_frame;
+    credits = new PyCredits(setting(settings, {"copyright"}), setting(settings, {"version"}),
+                            color("bg_two"), setting(settings, {"font", "family"}),
+                            configNumber(settings, {"font", "text_size"}),
+                            color("text_description"), creditsOptions);
     credits_layout->addWidget(credits);
 
     right_app_layout->addWidget(title_bar_frame);

@@ -4,8 +4,6 @@
 #include "gui/uis/columns/ui_right_column.h"
 #include "gui/uis/pages/ui_main_pages.h"
 
-#include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -71,10 +69,8 @@ private:
     void build(MainWindowHost& host);
     // Owners of the left menu and its frame, which no widget owns; the menu
     // goes first, as it refers to the frame.
-    std::unique_ptr<QWidget> left_menu_frame_owner_;
-    std::unique_ptr<QWidget> left_menu_owner_;
-    // Widgets made so far that may still lack a Qt parent.
-    QList<QPointer<QWidget>> unplaced_;
+    std::unique_ptr<QFrame> left_menu_frame_owner_;
+    std::unique_ptr<PyLeftMenu> left_menu_owner_;
 };
 
 } // namespace vestrel
