@@ -12,7 +12,7 @@
 #include "gui/uis/windows/main_window/trayIcon.h"
 #include "main_window.h"
 
-#include "fixtures/chrome_host.h"
+#include "support/chrome_host.h"
 
 #include <QApplication>
 #include <QFile>

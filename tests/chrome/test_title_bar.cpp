@@ -1,7 +1,7 @@
 // The title bar, its buttons and dividers, and moving, maximising, restoring,
 // minimising and closing the window from it, on the test host.
 
-#include "fixtures/chrome_host.h"
+#include "support/chrome_host.h"
 #include "support/capture_output.h"
 
 #include "gui/core/errors.h"
