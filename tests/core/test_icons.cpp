@@ -3,16 +3,18 @@
 // fixtures) within one level of rounding.
 #include "gui/widgets/common/icon_tint.h"
 
+#include "support/fixture_files.h"
+#include "support/image_difference.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
-#include <algorithm>
-#include <cstdlib>
-
 using namespace vestrel;
+using test::fixturePath;
+using test::maxDifference;
 
 namespace {
 
@@ -20,35 +22,11 @@ QString shipped(const QString& name) {
     return QStringLiteral(VESTREL_SOURCE_DIR "/data/") + name;
 }
 
-QString drawn(const QString& name) {
-    return QStringLiteral(VESTREL_TEST_FIXTURES "/icons/") + name;
-}
-
 QImage readEntry(const QString& path, int index) {
     QImageReader reader(path);
     if (!reader.jumpToImage(index) && index != 0)
         return {};
     return reader.read();
-}
-
-// Largest difference of one channel between two pictures as they are drawn
-// (premultiplied); -1 when the sizes differ.
-int maxDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size())
-        return -1;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int most = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
-        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
-        for (int col = 0; col < x.width(); ++col)
-            most = std::max({most, std::abs(qRed(p[col]) - qRed(q[col])),
-                             std::abs(qGreen(p[col]) - qGreen(q[col])),
-                             std::abs(qBlue(p[col]) - qBlue(q[col])),
-                             std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
-    }
-    return most;
 }
 
 struct IcoEntry {
@@ -88,7 +66,7 @@ private slots:
         QCOMPARE(image.size(), QSize(256, 256));
         QCOMPARE(image.pixelFormat().redSize(), 8);
         QCOMPARE(image.pixelFormat().alphaSize(), 8);
-        const int difference = maxDifference(image, QImage(drawn("icon_16bit.png")));
+        const int difference = maxDifference(image, QImage(fixturePath("icons/icon_16bit.png")));
         QVERIFY2(difference >= 0 && difference <= 1, qPrintable(QString::number(difference)));
     }
 
@@ -123,7 +101,8 @@ private slots:
         const QImage image = readEntry(shipped("icon.ico"), index);
         QCOMPARE(image.size(), QSize(side, side));
         QCOMPARE(image.pixelFormat().redSize(), 8);
-        const int difference = maxDifference(image, readEntry(drawn("icon_16bit.ico"), index));
+        const int difference =
+            maxDifference(image, readEntry(fixturePath("icons/icon_16bit.ico"), index));
         QVERIFY2(difference >= 0 && difference <= 1, qPrintable(QString::number(difference)));
     }
 

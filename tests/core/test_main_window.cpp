@@ -38,7 +38,7 @@
 
 using namespace vestrel;
 namespace emu = vestrel::zr4emu;
-using vestrel::testing::setRequests;
+using vestrel::test::setRequests;
 
 namespace {
 
@@ -84,23 +84,15 @@ class MainWindowTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(emu::Bus::inMockEnvironment());
-        QVERIFY(home.isValid());
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
-        bus = std::make_unique<emu::Bus>();
-        device = std::make_unique<emu::Device>(*bus);
-        Settings::firstLoad();
-        Themes::firstLoad();
+        QVERIFY(session.home.isValid());
+        QVERIFY(session.plugIn());
     }
     void init() {
         QDir(panel_state::stateFolder()).removeRecursively();
         device->clearLog();
     }
     void cleanup() { window.reset(); }
-    void cleanupTestCase() {
-        window.reset();
-        device.reset();
-        bus.reset();
-    }
+    void cleanupTestCase() { session.stop(); }
 
     void firstStart() {
         test::CaptureOutput out(STDOUT_FILENO);
@@ -555,8 +547,8 @@ private slots:
 
     void platformFrameWithoutCustomTitleBar() {
         {
-            testing::TempAppFolder folder;
-            Json settings = testing::TempAppFolder::realSettings();
+            test::TempAppFolder folder;
+            Json settings = test::TempAppFolder::realSettings();
             settings["custom_title_bar"] = false;
             folder.writeSettings(settings);
             Settings::firstLoad();
@@ -600,8 +592,8 @@ private slots:
         QFETCH(QString, json);
         QFETCH(QString, title);
         {
-            testing::TempAppFolder folder;
-            Json settings = testing::TempAppFolder::realSettings();
+            test::TempAppFolder folder;
+            Json settings = test::TempAppFolder::realSettings();
             settings["app_name"] = Json::parse(json.toStdString());
             folder.writeSettings(settings);
             Settings::firstLoad();
@@ -622,8 +614,8 @@ private slots:
 
     void themeWithoutPanelColourEndsStartup() {
         {
-            testing::TempAppFolder folder;
-            Json theme = testing::TempAppFolder::realTheme();
+            test::TempAppFolder folder;
+            Json theme = test::TempAppFolder::realTheme();
             theme["app_color"].erase("speaker_knob");
             folder.writeTheme(theme);
             Settings::firstLoad();
@@ -788,15 +780,16 @@ private slots:
 
 private:
     void start() {
-        window.reset();
-        window = std::make_unique<MainWindow>();
+        session.openWindow();
         window->exitApplication = [](int status) { QCoreApplication::exit(status); };
     }
 
-    QTemporaryDir home;
-    std::unique_ptr<emu::Bus> bus;
-    std::unique_ptr<emu::Device> device;
-    std::unique_ptr<MainWindow> window;
+    test::EmulatedMainWindow session;
+    // Short names for the session's parts.
+    QTemporaryDir& home = session.home;
+    std::unique_ptr<emu::Bus>& bus = session.bus;
+    std::unique_ptr<emu::Device>& device = session.device;
+    std::unique_ptr<MainWindow>& window = session.window;
 };
 
 QTEST_MAIN(MainWindowTest)

@@ -14,15 +14,6 @@
 using namespace vestrel;
 
 namespace {
-// The lines written, less Qt Test's own warning lines.
-QStringList ownLines(const QString& text) {
-    QStringList out;
-    for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
-        if (!line.startsWith("QWARN") && !line.startsWith("   Loc:"))
-            out << line;
-    return out;
-}
-
 // What the self-replacing handler captured, watched from outside its captures.
 std::weak_ptr<int> replacedHandlerToken;
 bool tokenAliveAfterReplace = false;
@@ -55,7 +46,7 @@ private slots:
         QStringList lines;
         auto out = std::make_unique<test::CaptureOutput>(STDOUT_FILENO);
         TrayIcon tray;
-        lines = ownLines(out->text());
+        lines = out->ownLines();
         out.reset();
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0], TrayIcon::resource_path("icon.png"));
@@ -110,7 +101,7 @@ private slots:
         tray.trayShow = [&] { ++shown; }; // installed after construction
         auto out = std::make_unique<test::CaptureOutput>(STDOUT_FILENO);
         emit tray.tray->activated(QSystemTrayIcon::ActivationReason(reason));
-        const QStringList printed = ownLines(out->text());
+        const QStringList printed = out->ownLines();
         out.reset();
         QCOMPARE(printed, QStringList{"点击！！"});
         QCOMPARE(shown, shows);
@@ -154,7 +145,7 @@ private slots:
             hook = [] { throw 42; };
         auto err = std::make_unique<test::CaptureOutput>(STDERR_FILENO);
         menuAction(tray, action)->trigger();
-        const QStringList printed = ownLines(err->text());
+        const QStringList printed = err->ownLines();
         err.reset();
         QCOMPARE(printed, QStringList{line});
     }

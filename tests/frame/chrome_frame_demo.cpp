@@ -14,8 +14,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     try {
-        vestrel::testing::TempAppFolder folder;
-        vestrel::testing::TestHost host;
+        vestrel::test::TempAppFolder folder;
+        vestrel::test::TestHost host;
         if (vestrel::configBool(host.ui.settings, {"custom_title_bar"})) {
             host.setWindowFlag(Qt::FramelessWindowHint);
             host.setAttribute(Qt::WA_TranslucentBackground);

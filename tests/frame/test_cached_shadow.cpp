@@ -16,7 +16,7 @@
 
 using namespace vestrel;
 using vestrel::test::maxDifference;
-using vestrel::testing::TempAppFolder;
+using vestrel::test::TempAppFolder;
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include <QTest>
 
 using namespace vestrel;
-using vestrel::testing::TempAppFolder;
-using vestrel::testing::TestHost;
+using vestrel::test::TempAppFolder;
+using vestrel::test::TestHost;
 
 namespace {
 // Both columns 0 wide when closed and 240 (left) / 200 (right) when open; a

@@ -156,7 +156,7 @@ private slots:
         QFETCH(Step, step);
         if (!stored.isEmpty())
             writeStoredState(stored);
-        session.window = std::make_unique<MainWindow>();
+        session.openWindow();
         MainWindow& window = *session.window;
         // The offscreen screen does not clear a translucent window's store before
         // a repaint, so each paint would blend over the last one. On a light
@@ -197,7 +197,7 @@ private slots:
     }
 
 private:
-    testing::EmulatedMainWindow session;
+    test::EmulatedMainWindow session;
 };
 
 QTEST_MAIN(WindowShadowTest)

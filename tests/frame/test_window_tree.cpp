@@ -21,8 +21,8 @@
 #include <QVBoxLayout>
 
 using namespace vestrel;
-using vestrel::testing::TempAppFolder;
-using vestrel::testing::TestHost;
+using vestrel::test::TempAppFolder;
+using vestrel::test::TestHost;
 
 Q_DECLARE_METATYPE(Json)
 Q_DECLARE_METATYPE(StyleNumber)

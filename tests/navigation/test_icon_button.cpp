@@ -1,6 +1,9 @@
 // The icon button and its plain tooltip label.
 
-#include "nav_test_util.h"
+#include "support/fixture_files.h"
+#include "support/input_events.h"
+#include "support/pixels.h"
+#include "support/widget_checks.h"
 
 #include "gui/widgets/py_icon_button/py_icon_button.h"
 
@@ -8,13 +11,13 @@
 #include <QtTest>
 
 using namespace vestrel;
-using navtest::fixture;
-using navtest::pixel;
+using test::fixturePath;
+using test::pixelName;
 
 namespace {
 PyIconButton::Options withIcon(const char* icon = "two_tone.svg") {
     PyIconButton::Options o;
-    o.icon_path = fixture(icon);
+    o.icon_path = fixturePath(QStringLiteral("navigation/") + icon);
     return o;
 }
 } // namespace
@@ -93,21 +96,21 @@ void TestIconButton::pointerColours() {
     auto o = withIcon();
     o.is_active = active;
     PyIconButton button(o);
-    navtest::play(&button, events, Qt::RightButton, [&] { button.set_active(false); });
-    QCOMPARE(pixel(&button, 15, 20), background);
-    QCOMPARE(pixel(&button, 8, 8), iconColour);
-    QCOMPARE(pixel(&button, 20, 8), iconColour);
+    test::play(&button, events, Qt::RightButton, [&] { button.set_active(false); });
+    QCOMPARE(pixelName(&button, 15, 20), background);
+    QCOMPARE(pixelName(&button, 8, 8), iconColour);
+    QCOMPARE(pixelName(&button, 20, 8), iconColour);
 }
 
 void TestIconButton::signalsOnLeftOnly() {
     PyIconButton button;
-    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::RightButton);
+    test::mouse(&button, QEvent::MouseButtonPress, Qt::RightButton);
     QVERIFY(!button.hasFocus());
-    navtest::checkLeftButtonSignals(&button);
+    test::checkLeftButtonSignals(&button);
 }
 
 void TestIconButton::tooltipFollowsPointer() {
-    navtest::HostWindow host;
+    test::HostWindow host;
     auto o = withIcon();
     o.parent = host.central;
     o.app_parent = host.central;
@@ -120,17 +123,17 @@ void TestIconButton::tooltipFollowsPointer() {
     QCOMPARE(label->parentWidget(), host.central);
     QVERIFY(!label->styleSheet().contains("border-left"));
     QVERIFY(!label->styleSheet().contains("border-right"));
-    navtest::enter(button);
+    test::enter(button);
     QVERIFY(label->isVisible());
     QCOMPARE(label->x(), button->x() - label->width() / 2 + 15);
     QCOMPARE(label->y(), button->y() - 40);
-    navtest::mouse(button, QEvent::MouseButtonPress, Qt::LeftButton);
+    test::mouse(button, QEvent::MouseButtonPress, Qt::LeftButton);
     QVERIFY(label->isVisible());
-    navtest::mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton);
+    test::mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton);
     QVERIFY(label->isVisible());
     button->set_active(true);
     QVERIFY(label->isVisible());
-    navtest::leave(button);
+    test::leave(button);
     QVERIFY(label->isHidden());
 }
 
@@ -155,7 +158,7 @@ void TestIconButton::tooltipPosition() {
 }
 
 void TestIconButton::withoutParentNoTooltip() {
-    navtest::HostWindow host;
+    test::HostWindow host;
     host.show();
     auto o = withIcon();
     o.app_parent = host.central;
@@ -166,11 +169,11 @@ void TestIconButton::withoutParentNoTooltip() {
     PyIconButton noAppParent(o);
     for (PyIconButton* button : {&noParent, &noAppParent}) {
         const QPoint before = button->tooltip()->pos();
-        navtest::enter(button);
-        QCOMPARE(pixel(button, 15, 20), QString("#3c4454"));
+        test::enter(button);
+        QCOMPARE(pixelName(button, 15, 20), QString("#3c4454"));
         QVERIFY(button->tooltip()->isHidden());
         QCOMPARE(button->tooltip()->pos(), before);
-        navtest::leave(button);
+        test::leave(button);
     }
     // The label without a holder has no Qt parent; it belongs to the button
     // and goes with it.
@@ -188,15 +191,15 @@ void TestIconButton::iconPlacementAndChange() {
     o.radius = 0;
     PyIconButton button(o);
     // 40x40 on 30x30: centred and cut off on every side.
-    QCOMPARE(pixel(&button, 0, 0), QString("#c3ccdf"));
-    QCOMPARE(pixel(&button, 29, 29), QString("#c3ccdf"));
-    navtest::enter(&button);
-    button.set_icon(fixture("half_square.svg"));
-    QCOMPARE(pixel(&button, 5, 5), QString("#dce1ec"));
-    QCOMPARE(pixel(&button, 5, 20), QString("#3c4454"));
-    QCOMPARE(pixel(&button, 4, 5), QString("#3c4454"));
-    button.set_icon(fixture("missing.svg"));
-    QCOMPARE(pixel(&button, 5, 5), QString("#3c4454"));
+    QCOMPARE(pixelName(&button, 0, 0), QString("#c3ccdf"));
+    QCOMPARE(pixelName(&button, 29, 29), QString("#c3ccdf"));
+    test::enter(&button);
+    button.set_icon(fixturePath("navigation/half_square.svg"));
+    QCOMPARE(pixelName(&button, 5, 5), QString("#dce1ec"));
+    QCOMPARE(pixelName(&button, 5, 20), QString("#3c4454"));
+    QCOMPARE(pixelName(&button, 4, 5), QString("#3c4454"));
+    button.set_icon(fixturePath("navigation/missing.svg"));
+    QCOMPARE(pixelName(&button, 5, 5), QString("#3c4454"));
 }
 
 QTEST_MAIN(TestIconButton)

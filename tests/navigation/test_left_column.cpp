@@ -1,6 +1,9 @@
 // The left column: its form, icon, close button and tooltip label.
 
-#include "nav_test_util.h"
+#include "support/fixture_files.h"
+#include "support/input_events.h"
+#include "support/pixels.h"
+#include "support/widget_checks.h"
 
 #include "gui/uis/columns/ui_left_column.h"
 #include "gui/widgets/common/icon_tint.h"
@@ -20,8 +23,8 @@
 #include <memory>
 
 using namespace vestrel;
-using navtest::fixture;
-using navtest::pixel;
+using test::fixturePath;
+using test::pixelName;
 
 Q_DECLARE_METATYPE(StyleNumber)
 
@@ -39,12 +42,12 @@ PyLeftColumn::Options columnOptions(StyleNumber titleSize = 10, int radius = 8) 
     o.btn_color = "#343b48";
     o.btn_color_hover = "#3c4454";
     o.btn_color_pressed = "#2c313c";
-    o.icon_path = fixture("two_tone.svg");
+    o.icon_path = fixturePath("navigation/two_tone.svg");
     o.icon_color = "#c3ccdf";
     o.icon_color_hover = "#dce1ec";
     o.icon_color_pressed = "#edf0f5";
     o.context_color = "#568af2";
-    o.icon_close_path = fixture("two_tone.svg");
+    o.icon_close_path = fixturePath("navigation/two_tone.svg");
     o.radius = radius;
     return o;
 }
@@ -187,7 +190,7 @@ void TestLeftColumn::formSlotsStay40High() {
 void TestLeftColumn::iconTintsToOneColourKeepingAlpha() {
     QWidget window;
     window.setStyleSheet("background: #000000;");
-    auto& icon = *new PyIcon(fixture("two_tone.svg"), "#123456");
+    auto& icon = *new PyIcon(fixturePath("navigation/two_tone.svg"), "#123456");
     icon.setParent(&window);
     const QImage image = icon.icon->pixmap().toImage();
     QCOMPARE(image.size(), QSize(20, 20));
@@ -201,22 +204,22 @@ void TestLeftColumn::iconTintsToOneColourKeepingAlpha() {
     // What is seen: the widget is as large as the icon and shows it at its origin.
     icon.adjustSize();
     QCOMPARE(icon.size(), QSize(20, 20));
-    QCOMPARE(pixel(&window, 3, 3), QString("#123456"));
-    QCOMPARE(pixel(&window, 3, 15), QString("#000000"));
+    QCOMPARE(pixelName(&window, 3, 3), QString("#123456"));
+    QCOMPARE(pixelName(&window, 3, 15), QString("#000000"));
 }
 
 void TestLeftColumn::iconWithoutColourUsesConstructionColour() {
-    PyIcon icon(fixture("two_tone.svg"), "#123456");
-    icon.set_icon(fixture("two_tone.svg"), QString("#ff00ff"));
+    PyIcon icon(fixturePath("navigation/two_tone.svg"), "#123456");
+    icon.set_icon(fixturePath("navigation/two_tone.svg"), QString("#ff00ff"));
     QCOMPARE(icon.icon->pixmap().toImage().pixelColor(3, 3), QColor("#ff00ff"));
-    icon.set_icon(fixture("half_square.svg"));
+    icon.set_icon(fixturePath("navigation/half_square.svg"));
     QCOMPARE(icon.icon->pixmap().toImage().pixelColor(3, 3), QColor("#123456"));
 }
 
 void TestLeftColumn::iconMissingFileLeavesLabelEmpty() {
-    PyIcon icon(fixture("no_such_icon.svg"), "#123456");
+    PyIcon icon(fixturePath("navigation/no_such_icon.svg"), "#123456");
     QVERIFY(icon.icon->pixmap().isNull());
-    icon.set_icon(fixture("two_tone.svg"));
+    icon.set_icon(fixturePath("navigation/two_tone.svg"));
     QCOMPARE(icon.icon->pixmap().toImage().pixelColor(15, 3), QColor("#123456"));
 }
 
@@ -306,40 +309,40 @@ void TestLeftColumn::buttonLooks() {
     QFETCH(QString, background);
     QFETCH(QString, iconColour);
     PyLeftButton::Options o;
-    o.icon_path = fixture("two_tone.svg");
+    o.icon_path = fixturePath("navigation/two_tone.svg");
     PyLeftButton button(nullptr, o);
-    navtest::play(&button, events);
+    test::play(&button, events);
     // The icon (20x20, its lower half empty) sits at (5, 5) on the 30x30 button.
-    QCOMPARE(pixel(&button, 15, 20), background);
-    QCOMPARE(pixel(&button, 8, 8), iconColour);
-    QCOMPARE(pixel(&button, 20, 8), iconColour);
+    QCOMPARE(pixelName(&button, 15, 20), background);
+    QCOMPARE(pixelName(&button, 8, 8), iconColour);
+    QCOMPARE(pixelName(&button, 20, 8), iconColour);
     QVERIFY(!button.isDown());
 }
 
 void TestLeftColumn::buttonActiveLookIgnoresPointer() {
     PyLeftButton::Options o;
-    o.icon_path = fixture("two_tone.svg");
+    o.icon_path = fixturePath("navigation/two_tone.svg");
     o.is_active = true;
     PyLeftButton button(nullptr, o);
     QVERIFY(button.is_active());
-    QCOMPARE(pixel(&button, 15, 20), QString("#2c313c"));
-    QCOMPARE(pixel(&button, 8, 8), QString("#568af2"));
-    navtest::enter(&button);
-    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::LeftButton);
-    QCOMPARE(pixel(&button, 15, 20), QString("#2c313c"));
-    QCOMPARE(pixel(&button, 8, 8), QString("#568af2"));
-    navtest::mouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton);
+    QCOMPARE(pixelName(&button, 15, 20), QString("#2c313c"));
+    QCOMPARE(pixelName(&button, 8, 8), QString("#568af2"));
+    test::enter(&button);
+    test::mouse(&button, QEvent::MouseButtonPress, Qt::LeftButton);
+    QCOMPARE(pixelName(&button, 15, 20), QString("#2c313c"));
+    QCOMPARE(pixelName(&button, 8, 8), QString("#568af2"));
+    test::mouse(&button, QEvent::MouseButtonRelease, Qt::LeftButton);
     // Cleared while the pointer rests on it: the hover colours show.
     button.set_active(false);
-    QCOMPARE(pixel(&button, 15, 20), QString("#3c4454"));
-    QCOMPARE(pixel(&button, 8, 8), QString("#dce1ec"));
+    QCOMPARE(pixelName(&button, 15, 20), QString("#3c4454"));
+    QCOMPARE(pixelName(&button, 8, 8), QString("#dce1ec"));
 }
 
 void TestLeftColumn::buttonSignalsOnLeftOnly() {
     PyLeftButton button(nullptr);
-    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::MiddleButton);
+    test::mouse(&button, QEvent::MouseButtonPress, Qt::MiddleButton);
     QVERIFY(!button.hasFocus());
-    navtest::checkLeftButtonSignals(&button);
+    test::checkLeftButtonSignals(&button);
 }
 
 void TestLeftColumn::buttonIconPlacement_data() {
@@ -359,13 +362,13 @@ void TestLeftColumn::buttonIconPlacement() {
     o.icon_color = "#ff0000";
     o.radius = 0;
     PyLeftButton button(nullptr, o);
-    button.set_icon(fixture(icon.toLatin1().constData()));
-    QCOMPARE(pixel(&button, inside.x(), inside.y()), QString("#ff0000"));
+    button.set_icon(fixturePath("navigation/" + icon));
+    QCOMPARE(pixelName(&button, inside.x(), inside.y()), QString("#ff0000"));
     if (outside.x() >= 0)
-        QCOMPARE(pixel(&button, outside.x(), outside.y()), QString("#343b48"));
+        QCOMPARE(pixelName(&button, outside.x(), outside.y()), QString("#343b48"));
     // A missing icon leaves the background alone.
-    button.set_icon(fixture("missing.svg"));
-    QCOMPARE(pixel(&button, inside.x(), inside.y()), QString("#343b48"));
+    button.set_icon(fixturePath("navigation/missing.svg"));
+    QCOMPARE(pixelName(&button, inside.x(), inside.y()), QString("#343b48"));
 }
 
 void TestLeftColumn::buttonTooltipPosition_data() {
@@ -389,7 +392,7 @@ void TestLeftColumn::buttonTooltipPosition() {
 }
 
 void TestLeftColumn::buttonTooltipFollowsEnterAndLeave() {
-    navtest::HostWindow host;
+    test::HostWindow host;
     PyLeftButton::Options o;
     o.app_parent = host.central;
     o.tooltip_text = "Hide";
@@ -403,22 +406,22 @@ void TestLeftColumn::buttonTooltipFollowsEnterAndLeave() {
     QCOMPARE(label->parentWidget(), host.central);
     QVERIFY(label->isHidden());
 
-    navtest::enter(button);
+    test::enter(button);
     QVERIFY(label->isVisible());
     const QRect b = button->geometry();
     // Right edge 5 px past the button's, top 6 px below its bottom.
     QCOMPARE(label->geometry().right(), b.right() + 5);
     QCOMPARE(label->y(), b.bottom() + 1 + 6);
 
-    navtest::mouse(button, QEvent::MouseButtonPress, Qt::LeftButton);
-    navtest::mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton);
+    test::mouse(button, QEvent::MouseButtonPress, Qt::LeftButton);
+    test::mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton);
     QVERIFY(label->isVisible());
-    navtest::leave(button);
+    test::leave(button);
     QVERIFY(label->isHidden());
 }
 
 void TestLeftColumn::buttonWithoutParentsHasNoTooltip() {
-    navtest::HostWindow host;
+    test::HostWindow host;
     host.show();
     // No reference widget; then no tooltip host.
     PyLeftButton::Options withHost;
@@ -430,11 +433,11 @@ void TestLeftColumn::buttonWithoutParentsHasNoTooltip() {
     PyLeftButton noAppParent(&host.window, noHost);
 
     for (PyLeftButton* button : {&noParent, &noAppParent}) {
-        navtest::enter(button);
+        test::enter(button);
         QVERIFY(button->tooltip()->isHidden());
-        QCOMPARE(pixel(button, 15, 20), QString("#3c4454"));
+        QCOMPARE(pixelName(button, 15, 20), QString("#3c4454"));
         button->move_tooltip();
-        navtest::leave(button);
+        test::leave(button);
     }
     // The label without a host has no Qt parent; it belongs to the button and
     // goes with it.
@@ -458,7 +461,7 @@ void TestLeftColumn::columnTreeAndSizes_data() {
 
 void TestLeftColumn::columnTreeAndSizes() {
     QFETCH(double, titleSize);
-    navtest::HostWindow host;
+    test::HostWindow host;
     auto column = makeColumn(&host.window, host.central, titleSize);
     PyLeftColumn* c = column.get();
     host.layout->addWidget(column.release());
@@ -525,7 +528,7 @@ void TestLeftColumn::columnStyles() {
     QFrame frame;
     frame.setStyleSheet("background: none;");
     PyLeftButton::Options o;
-    o.icon_path = fixture("two_tone.svg");
+    o.icon_path = fixturePath("navigation/two_tone.svg");
     o.radius = 6;
     auto* six = new PyLeftButton(nullptr, o);
     six->setParent(&frame);
@@ -552,12 +555,12 @@ void TestLeftColumn::columnGivesEachValueItsPlace() {
     o.btn_color = "#a0a010";
     o.btn_color_hover = "#a010a0";
     o.btn_color_pressed = "#10a0a0";
-    o.icon_path = fixture("big_square.svg");
+    o.icon_path = fixturePath("navigation/big_square.svg");
     o.icon_color = "#f05050";
     o.icon_color_hover = "#50f050";
     o.icon_color_pressed = "#5050f0";
     o.context_color = "#f0f050";
-    o.icon_close_path = fixture("two_tone.svg");
+    o.icon_close_path = fixturePath("navigation/two_tone.svg");
     PyLeftColumn c(nullptr, nullptr, o);
 
     QCOMPARE(c.title_label->text(), QString("Info tab"));
@@ -569,24 +572,24 @@ void TestLeftColumn::columnGivesEachValueItsPlace() {
 
     // The close button: the 20-px icon at (5, 5), its lower half empty.
     PyLeftButton* b = c.btn_close;
-    QCOMPARE(pixel(b, 15, 20), QString("#a0a010"));
-    QCOMPARE(pixel(b, 8, 8), QString("#f05050"));
-    navtest::enter(b);
-    QCOMPARE(pixel(b, 15, 20), QString("#a010a0"));
-    QCOMPARE(pixel(b, 8, 8), QString("#50f050"));
-    navtest::mouse(b, QEvent::MouseButtonPress, Qt::LeftButton);
-    QCOMPARE(pixel(b, 15, 20), QString("#10a0a0"));
-    QCOMPARE(pixel(b, 8, 8), QString("#5050f0"));
-    navtest::mouse(b, QEvent::MouseButtonRelease, Qt::LeftButton);
+    QCOMPARE(pixelName(b, 15, 20), QString("#a0a010"));
+    QCOMPARE(pixelName(b, 8, 8), QString("#f05050"));
+    test::enter(b);
+    QCOMPARE(pixelName(b, 15, 20), QString("#a010a0"));
+    QCOMPARE(pixelName(b, 8, 8), QString("#50f050"));
+    test::mouse(b, QEvent::MouseButtonPress, Qt::LeftButton);
+    QCOMPARE(pixelName(b, 15, 20), QString("#10a0a0"));
+    QCOMPARE(pixelName(b, 8, 8), QString("#5050f0"));
+    test::mouse(b, QEvent::MouseButtonRelease, Qt::LeftButton);
     b->set_active(true);
-    QCOMPARE(pixel(b, 8, 8), QString("#f0f050"));
+    QCOMPARE(pixelName(b, 8, 8), QString("#f0f050"));
 
     QCOMPARE(b->tooltip()->styleSheet(),
              tooltipStyleSheet(ToolTip::Accent::Right, "#10a010", "#f0f050", "#a01010"));
 }
 
 void TestLeftColumn::columnRelaysCloseButton() {
-    navtest::HostWindow host;
+    test::HostWindow host;
     auto column = makeColumn(&host.window, host.central);
     PyLeftColumn* c = column.get();
     host.layout->addWidget(column.release());
@@ -604,11 +607,11 @@ void TestLeftColumn::columnRelaysCloseButton() {
     QSignalSpy released(c, &PyLeftColumn::released);
 
     QVERIFY(c->sender() == nullptr);
-    navtest::mouse(c->btn_close, QEvent::MouseButtonPress, Qt::LeftButton);
+    test::mouse(c->btn_close, QEvent::MouseButtonPress, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(released.count(), 0);
     QCOMPARE(clicked.at(0).at(0).value<QPushButton*>(), c->btn_close);
-    navtest::mouse(c->btn_close, QEvent::MouseButtonRelease, Qt::LeftButton);
+    test::mouse(c->btn_close, QEvent::MouseButtonRelease, Qt::LeftButton);
     QCOMPARE(released.count(), 1);
     QCOMPARE(released.at(0).at(0).value<QPushButton*>(), c->btn_close);
 
@@ -617,7 +620,7 @@ void TestLeftColumn::columnRelaysCloseButton() {
     QVERIFY(c->sender() == nullptr);
 
     // Other mouse buttons reach nobody.
-    navtest::mouse(c->btn_close, QEvent::MouseButtonPress, Qt::RightButton);
+    test::mouse(c->btn_close, QEvent::MouseButtonPress, Qt::RightButton);
     QCOMPARE(clicked.count(), 1);
 }
 
@@ -632,7 +635,7 @@ void TestLeftColumn::columnSwitchesPagesAndIcon() {
     QCOMPARE(c->title_bg_frame->styleSheet(), bgStyle);
 
     // A new icon given by path alone takes the column's icon colour.
-    c->icon->set_icon(fixture("half_square.svg"));
+    c->icon->set_icon(fixturePath("navigation/half_square.svg"));
     const QImage after = c->icon->icon->pixmap().toImage();
     QCOMPARE(after.pixelColor(15, 3), QColor("#c3ccdf"));
     QCOMPARE(after.pixelColor(15, 15).alpha(), 0);

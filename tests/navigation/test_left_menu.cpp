@@ -1,6 +1,9 @@
 // The left menu: its buttons, dividers, toggle animation and selection marks.
 
-#include "nav_test_util.h"
+#include "support/fixture_files.h"
+#include "support/input_events.h"
+#include "support/pixels.h"
+#include "support/widget_checks.h"
 
 #include "gui/core/functions.h"
 #include "gui/widgets/common/icon_tint.h"
@@ -14,9 +17,9 @@
 #include <QtTest>
 
 using namespace vestrel;
-using navtest::fixture;
-using navtest::pixel;
 using py_left_menu::PyDiv;
+using test::fixturePath;
+using test::pixelName;
 
 namespace {
 
@@ -30,7 +33,7 @@ public:
 
 PyLeftMenuButton::Options buttonOptions(const char* icon = "two_tone.svg") {
     PyLeftMenuButton::Options o;
-    o.icon_path = fixture(icon);
+    o.icon_path = fixturePath(QStringLiteral("navigation/") + icon);
     o.icon_active_menu =
         QStringLiteral(VESTREL_SOURCE_DIR "/data/gui/core/gui/images/svg_icons/active_menu.svg");
     o.tooltip_text = "Home";
@@ -60,8 +63,12 @@ QStringList layoutNames(QLayout* layout) {
 }
 
 ButtonDescription description(const char* id, bool top, bool active = false) {
-    return ButtonDescription{fixture("two_tone.svg"), id,  QString(id).toUpper(),
-                             QString("tip ") + id,    top, active};
+    return ButtonDescription{fixturePath("navigation/two_tone.svg"),
+                             id,
+                             QString(id).toUpper(),
+                             QString("tip ") + id,
+                             top,
+                             active};
 }
 
 } // namespace
@@ -128,9 +135,9 @@ void TestLeftMenu::dividerLine() {
     QCOMPARE(div->height(), 1);
     QCOMPARE(div->width(), width);
     QCOMPARE(div->frame_line->geometry(), QRect(5, 0, width - 10, 1));
-    QCOMPARE(pixel(div, 5, 0), QString("#272c36"));
-    QCOMPARE(pixel(div, width - 6, 0), QString("#272c36"));
-    QVERIFY(pixel(div, 4, 0) != QString("#272c36"));
+    QCOMPARE(pixelName(div, 5, 0), QString("#272c36"));
+    QCOMPARE(pixelName(div, width - 6, 0), QString("#272c36"));
+    QVERIFY(pixelName(div, 4, 0) != QString("#272c36"));
 }
 
 void TestLeftMenu::dividerHiddenTakesNoRoom() {
@@ -190,12 +197,12 @@ void TestLeftMenu::buttonPointerColours() {
     QFETCH(QString, iconColour);
     PyLeftMenuButton button(nullptr, "Home", buttonOptions());
     button.resize(240, 50);
-    navtest::play(&button, events, Qt::MiddleButton);
+    test::play(&button, events, Qt::MiddleButton);
     // The 20x20 icon (its lower half empty) is centred in the left 50-px square.
-    QCOMPARE(pixel(&button, 200, 42), background);
-    QCOMPARE(pixel(&button, 20, 30), background);
-    QCOMPARE(pixel(&button, 18, 18), iconColour);
-    QCOMPARE(pixel(&button, 30, 18), iconColour);
+    QCOMPARE(pixelName(&button, 200, 42), background);
+    QCOMPARE(pixelName(&button, 20, 30), background);
+    QCOMPARE(pixelName(&button, 18, 18), iconColour);
+    QCOMPARE(pixelName(&button, 30, 18), iconColour);
     QVERIFY(!button.isDown());
 }
 
@@ -252,10 +259,10 @@ void TestLeftMenu::buttonLooks() {
     PyLeftMenuButton button(nullptr, "MMMM", o);
     button.resize(240, 50);
     // Pointer events do not show through a marked look.
-    navtest::enter(&button);
-    navtest::mouse(&button, QEvent::MouseButtonPress, Qt::LeftButton);
+    test::enter(&button);
+    test::mouse(&button, QEvent::MouseButtonPress, Qt::LeftButton);
     if (!active && !tab && !toggle)
-        navtest::leave(&button);
+        test::leave(&button);
 
     const QImage image = button.grab().toImage();
     QCOMPARE(image.pixelColor(5, 25).name(), strip);
@@ -277,27 +284,27 @@ void TestLeftMenu::buttonResetsColoursWhenMarkCleared() {
     PyLeftMenuButton button(nullptr, "Home", buttonOptions());
     button.resize(240, 50);
     button.set_active_tab(true);
-    navtest::enter(&button);
-    QCOMPARE(pixel(&button, 5, 25), QString("#272c36"));
+    test::enter(&button);
+    QCOMPARE(pixelName(&button, 5, 25), QString("#272c36"));
     // Cleared under the pointer: the rest colours, not the hover ones.
     button.set_active_tab(false);
-    QCOMPARE(pixel(&button, 200, 42), QString("#1b1e23"));
-    QCOMPARE(pixel(&button, 18, 18), QString("#c3ccdf"));
+    QCOMPARE(pixelName(&button, 200, 42), QString("#1b1e23"));
+    QCOMPARE(pixelName(&button, 18, 18), QString("#c3ccdf"));
 
     button.set_active(true);
     QVERIFY(button.is_active());
     button.set_active(false);
-    QCOMPARE(pixel(&button, 18, 18), QString("#c3ccdf"));
+    QCOMPARE(pixelName(&button, 18, 18), QString("#c3ccdf"));
 
     button.set_active_toggle(true);
     QVERIFY(button.is_toggle_active());
-    QCOMPARE(pixel(&button, 200, 42), QString("#21252d"));
-    QCOMPARE(pixel(&button, 18, 18), QString("#568af2"));
+    QCOMPARE(pixelName(&button, 200, 42), QString("#21252d"));
+    QCOMPARE(pixelName(&button, 18, 18), QString("#568af2"));
 
     // set_icon takes a full path as it stands.
-    button.set_icon(fixture("half_square.svg"));
-    QCOMPARE(button.icon_path(), fixture("half_square.svg"));
-    QCOMPARE(pixel(&button, 30, 22), QString("#568af2"));
+    button.set_icon(fixturePath("navigation/half_square.svg"));
+    QCOMPARE(button.icon_path(), fixturePath("navigation/half_square.svg"));
+    QCOMPARE(pixelName(&button, 30, 22), QString("#568af2"));
 }
 
 void TestLeftMenu::buttonTextOnlyWhenWide() {
@@ -314,7 +321,7 @@ void TestLeftMenu::buttonTextOnlyWhenWide() {
 
 void TestLeftMenu::buttonSignals() {
     PyLeftMenuButton button(nullptr, "Home", buttonOptions());
-    navtest::checkLeftButtonSignals(&button);
+    test::checkLeftButtonSignals(&button);
 }
 
 void TestLeftMenu::buttonTooltip_data() {
@@ -331,7 +338,7 @@ void TestLeftMenu::buttonTooltip() {
     QFETCH(int, width);
     QFETCH(QString, text);
     QFETCH(bool, shown);
-    navtest::HostWindow host;
+    test::HostWindow host;
     auto o = buttonOptions();
     o.tooltip_text = text;
     auto* button = new PyLeftMenuButton(host.central, "Home", o);
@@ -344,7 +351,7 @@ void TestLeftMenu::buttonTooltip() {
     QCOMPARE(label->parentWidget(), host.central);
     QVERIFY(label->styleSheet().contains("border-left: 3px solid #568af2;"));
 
-    navtest::enter(button);
+    test::enter(button);
     QCOMPARE(label->isVisible(), shown);
     if (!shown)
         return;
@@ -352,21 +359,21 @@ void TestLeftMenu::buttonTooltip() {
     QCOMPARE(label->x(), button->x() + 55);
     QCOMPARE(label->y(), button->y() + (50 - label->height()) / 2);
     // A right press leaves it; a left press hides it and the release does not bring it back.
-    navtest::mouse(button, QEvent::MouseButtonPress, Qt::RightButton);
+    test::mouse(button, QEvent::MouseButtonPress, Qt::RightButton);
     QVERIFY(label->isVisible());
-    navtest::mouse(button, QEvent::MouseButtonPress, Qt::LeftButton);
+    test::mouse(button, QEvent::MouseButtonPress, Qt::LeftButton);
     QVERIFY(label->isHidden());
-    navtest::mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton);
+    test::mouse(button, QEvent::MouseButtonRelease, Qt::LeftButton);
     QVERIFY(label->isHidden());
-    navtest::enter(button);
+    test::enter(button);
     QVERIFY(label->isVisible());
-    navtest::leave(button);
+    test::leave(button);
     QVERIFY(label->isHidden());
 }
 
 void TestLeftMenu::buttonTooltipShownOnlyAt50() {
     // The rule follows the button's width, not the menu's collapsed width.
-    navtest::HostWindow host;
+    test::HostWindow host;
     PyLeftMenu::Options o;
     o.app_parent = host.central;
     o.minimum_width = 60;
@@ -374,7 +381,7 @@ void TestLeftMenu::buttonTooltipShownOnlyAt50() {
     host.layout->addWidget(menu);
     host.show();
     menu->toggle_button->resize(60, 50);
-    navtest::enter(menu->toggle_button);
+    test::enter(menu->toggle_button);
     QVERIFY(menu->toggle_button->tooltip->isHidden());
 }
 
@@ -382,11 +389,11 @@ void TestLeftMenu::buttonWithoutAppParent() {
     auto o = buttonOptions();
     PyLeftMenuButton button(nullptr, "Home", o);
     button.resize(50, 50);
-    navtest::enter(&button);
+    test::enter(&button);
     QVERIFY(button.tooltip->isHidden());
     QVERIFY(!button.tooltip->isWindow());
-    QCOMPARE(pixel(&button, 25, 40), QString("#21252d"));
-    navtest::leave(&button);
+    QCOMPARE(pixelName(&button, 25, 40), QString("#21252d"));
+    test::leave(&button);
 }
 
 void TestLeftMenu::tooltipPosition_data() {
@@ -470,7 +477,7 @@ void TestLeftMenu::addMenusPlacesButtons() {
     QVERIFY(a);
     QCOMPARE(a->text(), QString("A"));
     QCOMPARE(a->tooltip->text(), QString("tip a"));
-    QCOMPARE(a->icon_path(), fixture("two_tone.svg"));
+    QCOMPARE(a->icon_path(), fixturePath("navigation/two_tone.svg"));
     QVERIFY(!a->is_active());
 
     menu.add_menus({description("d", true, true)});
@@ -492,19 +499,19 @@ void TestLeftMenu::menuRelaysPressedButton() {
     QSignalSpy clicked(&menu, &PyLeftMenu::clicked);
     QSignalSpy released(&menu, &PyLeftMenu::released);
 
-    navtest::mouse(a, QEvent::MouseButtonPress, Qt::LeftButton);
+    test::mouse(a, QEvent::MouseButtonPress, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     // The pressed button travels with the signal, not the one built last.
     QCOMPARE(clicked.at(0).at(0).value<QPushButton*>(), a);
-    navtest::mouse(b, QEvent::MouseButtonRelease, Qt::LeftButton);
+    test::mouse(b, QEvent::MouseButtonRelease, Qt::LeftButton);
     QCOMPARE(released.count(), 1);
     QCOMPARE(released.at(0).at(0).value<QPushButton*>(), b);
     QCOMPARE(senders, (QList<QObject*>{a, b}));
     QVERIFY(menu.sender() == nullptr);
 
     // The toggle button is not relayed.
-    navtest::mouse(menu.toggle_button, QEvent::MouseButtonPress, Qt::LeftButton);
-    navtest::mouse(menu.toggle_button, QEvent::MouseButtonRelease, Qt::LeftButton);
+    test::mouse(menu.toggle_button, QEvent::MouseButtonPress, Qt::LeftButton);
+    test::mouse(menu.toggle_button, QEvent::MouseButtonRelease, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(released.count(), 1);
 }
@@ -529,7 +536,7 @@ void TestLeftMenu::toggleDecision() {
     o.parent = &frame;
     PyLeftMenu menu(o);
     menu.resize(width, 400);
-    navtest::mouse(menu.toggle_button, QEvent::MouseButtonPress, Qt::LeftButton);
+    test::mouse(menu.toggle_button, QEvent::MouseButtonPress, Qt::LeftButton);
 
     QVERIFY(menu.animation);
     QCOMPARE(menu.animation->targetObject(), &frame);

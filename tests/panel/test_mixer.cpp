@@ -149,7 +149,7 @@ void TestMixer::missingThemeColoursFailConstruction_data() {
 void TestMixer::missingThemeColoursFailConstruction() {
     QFETCH(QByteArray, theme);
     QFETCH(QString, key);
-    testing::TempAppFolder app;
+    test::TempAppFolder app;
     app.writeTheme(Json::parse(theme.toStdString()));
     const QWidgetList before = QApplication::allWidgets();
     try {

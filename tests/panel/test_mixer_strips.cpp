@@ -479,7 +479,7 @@ private slots:
     }
 
 private:
-    testing::EmulatedMainWindow session;
+    test::EmulatedMainWindow session;
     MainWindow* window = nullptr;
 };
 

@@ -22,7 +22,7 @@
 
 using namespace vestrel;
 namespace emu = vestrel::zr4emu;
-using testing::setRequests;
+using test::setRequests;
 
 Q_DECLARE_METATYPE(Json)
 
@@ -413,7 +413,7 @@ private:
             delete button->data();
     }
 
-    testing::EmulatedMainWindow session;
+    test::EmulatedMainWindow session;
     MainWindow* window = nullptr;
     emu::Device* device = nullptr;
 };

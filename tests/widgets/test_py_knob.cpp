@@ -3,8 +3,9 @@
 #include "gui/widgets/common/truncated_int.h"
 
 #include "support/capture_output.h"
+#include "support/input_events.h"
+#include "support/pixels.h"
 
-#include <QEnterEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include <vector>
 
 using namespace vestrel;
+using test::pixel;
 
 namespace {
 
@@ -51,34 +53,17 @@ struct Fixture {
         knob->set_value_2_driver = [this](int v) { toDriver.push_back(v); };
     }
 
-    void enter() {
-        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(knob, &e);
-    }
-    void leave() {
-        QEvent e(QEvent::Leave);
-        QCoreApplication::sendEvent(knob, &e);
-    }
-    bool wheel(QPoint delta) {
-        QWheelEvent e(QPointF(75, 75), QPointF(75, 75), QPoint(), delta, Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(knob, &e);
-        return e.isAccepted();
-    }
+    void enter() { test::enter(knob, {5, 5}); }
+    void leave() { test::leave(knob); }
+    bool wheel(QPoint delta) { return test::wheel(knob, delta, {75, 75}); }
     bool mouse(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QMouseEvent e(type, QPointF(pos), QPointF(pos), QPointF(pos), button, buttons, modifiers);
-        QCoreApplication::sendEvent(knob, &e);
-        return e.isAccepted();
+        return test::sendMouse(knob, type, pos, button, buttons, modifiers);
     }
     bool move(QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton) {
-        return mouse(QEvent::MouseMove, pos, Qt::NoButton, buttons);
+        return test::moveMouse(knob, pos, buttons);
     }
 };
-
-QColor pixel(const QImage& image, int x, int y) {
-    return image.pixelColor(x, y);
-}
 
 } // namespace
 

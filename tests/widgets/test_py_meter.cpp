@@ -6,12 +6,15 @@
 
 #include <limits>
 
-#include "widgets/widget_checks.h"
+#include "support/pixels.h"
+#include "support/widget_checks.h"
 
 using vestrel::MeterLayout;
 using vestrel::PyMeter;
 
 Q_DECLARE_METATYPE(QList<QRect>)
+
+namespace test = vestrel::test;
 
 namespace {
 
@@ -392,15 +395,15 @@ void TestPyMeter::paintedMeter() {
     m.set_value(-400, 0); // peak held at -300, bar at -400
     QImage img = m.grab().toImage();
     const QColor bg("#44475a");
-    QVERIFY(checks::near(img.pixel(15, 45), bg));
+    QVERIFY(test::near(img.pixel(15, 45), bg));
     // Inside the bar: the gradient's lower colours, teal.
     const QColor bar(img.pixel(15, 150));
     QVERIFY2(bar.red() < 20 && bar.green() > 100 && bar.blue() > 100, qPrintable(bar.name()));
     // Above the bar (it reaches y = 190 - 126 = 64) but below the peak mark.
-    QVERIFY(checks::near(img.pixel(15, 80), bg));
+    QVERIFY(test::near(img.pixel(15, 80), bg));
     // The peak mark, 3 pixels thick at y = 95.
     const QColor peak(img.pixel(15, 95));
-    QVERIFY2(!checks::near(peak.rgb(), bg, 20) && peak.red() < 40, qPrintable(peak.name()));
+    QVERIFY2(!test::near(peak.rgb(), bg, 20) && peak.red() < 40, qPrintable(peak.name()));
     // The scale left its fields as it draws them.
     QCOMPARE(m.meter_step, 7);
     QCOMPARE(m.font_size, 5);
@@ -408,12 +411,12 @@ void TestPyMeter::paintedMeter() {
     // After a reset the bar is gone.
     QTest::mouseDClick(&m, Qt::LeftButton);
     img = m.grab().toImage();
-    QVERIFY(checks::near(img.pixel(15, 150), bg));
+    QVERIFY(test::near(img.pixel(15, 150), bg));
 }
 
 void TestPyMeter::shadow() {
     PyMeter m;
-    checks::checkShadow(m, 12, QColor(0, 220, 220, 220));
+    test::checkShadow(m, 12, QColor(0, 220, 220, 220));
 }
 
 QTEST_MAIN(TestPyMeter)

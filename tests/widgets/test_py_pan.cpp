@@ -4,10 +4,14 @@
 #include <QImage>
 #include <QtTest>
 
-#include "widgets/widget_checks.h"
+#include "support/input_events.h"
+#include "support/pixels.h"
+#include "support/widget_checks.h"
 
 using vestrel::PanGeometry;
 using vestrel::PyPan;
+
+namespace test = vestrel::test;
 
 namespace {
 
@@ -16,19 +20,6 @@ PyPan::Options range(double min, double max) {
     o.min_value = min;
     o.max_value = max;
     return o;
-}
-
-void move(QWidget* w, QPoint pos, Qt::MouseButtons buttons) {
-    QMouseEvent e(QEvent::MouseMove, QPointF(pos), w->mapToGlobal(QPointF(pos)), Qt::NoButton,
-                  buttons, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void doubleClick(QWidget* w, Qt::MouseButton button) {
-    const QPointF at(10, 10);
-    QMouseEvent e(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), button, button,
-                  Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
 }
 
 } // namespace
@@ -130,9 +121,9 @@ void TestPyPan::emptyRangeHasNoGeometry() {
     // The value still moves.
     p.set_value(40);
     QCOMPARE(p.value, 40.0);
-    checks::wheel(&p, QPoint(0, -120));
+    test::wheel(&p, QPoint(0, -120));
     QCOMPARE(p.value, 39.0);
-    ::doubleClick(&p, Qt::LeftButton);
+    test::mouse(&p, QEvent::MouseButtonDblClick, Qt::LeftButton, {10, 10});
     QCOMPARE(p.value, 0.0);
 }
 
@@ -158,7 +149,7 @@ void TestPyPan::wheel() {
     p.value = start;
     QList<double> calls;
     p.value_to_strip = [&](double v) { calls << v; };
-    checks::wheel(&p, delta);
+    test::wheel(&p, delta);
     QCOMPARE(p.value, value);
     // Reported even when a bound kept the value.
     QCOMPARE(calls, QList<double>{value});
@@ -215,7 +206,7 @@ void TestPyPan::drag() {
     p.old_y = from.y();
     QList<double> calls;
     p.value_to_strip = [&](double v) { calls << v; };
-    move(&p, to, Qt::MouseButtons(buttons));
+    test::moveMouse(&p, to, Qt::MouseButtons(buttons));
     QCOMPARE(p.value, value);
     QCOMPARE(calls, reported ? QList<double>{value} : QList<double>{});
     QCOMPARE(QPoint(p.old_x, p.old_y), reference);
@@ -224,10 +215,10 @@ void TestPyPan::drag() {
 void TestPyPan::dragReferenceCarriesOver() {
     PyPan p;
     p.resize(100, 100);
-    move(&p, QPoint(30, 40), Qt::LeftButton); // -10
+    test::moveMouse(&p, QPoint(30, 40), Qt::LeftButton); // -10
     // A new press does not reset the reference: the next drag counts from (30, 40).
     QTest::mousePress(&p, Qt::LeftButton, {}, QPoint(60, 40));
-    move(&p, QPoint(60, 40), Qt::LeftButton);
+    test::moveMouse(&p, QPoint(60, 40), Qt::LeftButton);
     QCOMPARE(p.value, 20.0);
 }
 
@@ -251,7 +242,7 @@ void TestPyPan::doubleClick() {
     p.value = 33;
     QList<double> calls;
     p.value_to_strip = [&](double v) { calls << v; };
-    ::doubleClick(&p, Qt::MouseButton(button));
+    test::mouse(&p, QEvent::MouseButtonDblClick, Qt::MouseButton(button), {10, 10});
     QCOMPARE(p.value, value);
     QCOMPARE(calls, value == 0 ? QList<double>{0.0} : QList<double>{});
     if (value == 0)
@@ -306,24 +297,24 @@ void TestPyPan::painting() {
     const QColor center("#ff79c6");
     // Value 0: track on both sides, centre mark at the top.
     QImage img = p.grab().toImage();
-    QVERIFY(checks::near(img.pixel(3, 50), track));
-    QVERIFY(checks::near(img.pixel(96, 50), track));
-    QVERIFY(checks::near(img.pixel(50, 3), center));
+    QVERIFY(test::near(img.pixel(3, 50), track));
+    QVERIFY(test::near(img.pixel(96, 50), track));
+    QVERIFY(test::near(img.pixel(50, 3), center));
     // The disc is lit from the top left.
     QVERIFY(QColor(img.pixel(25, 25)).lightness() > QColor(img.pixel(75, 75)).lightness());
 
     // Value 90 covers the right half of the track, not the left.
     p.set_value(90);
     img = p.grab().toImage();
-    QVERIFY(!checks::near(img.pixel(96, 50), track, 30));
-    QVERIFY(checks::near(img.pixel(3, 50), track));
+    QVERIFY(!test::near(img.pixel(96, 50), track, 30));
+    QVERIFY(test::near(img.pixel(3, 50), track));
 
     // Without the background the track is gone.
     p.enable_bg = false;
     p.set_value(0);
     img = p.grab().toImage();
-    QVERIFY(!checks::near(img.pixel(3, 50), track));
-    QVERIFY(checks::near(img.pixel(50, 3), center));
+    QVERIFY(!test::near(img.pixel(3, 50), track));
+    QVERIFY(test::near(img.pixel(50, 3), center));
 }
 
 void TestPyPan::emptyRangePaintsNothing() {
@@ -337,15 +328,15 @@ void TestPyPan::emptyRangePaintsNothing() {
 void TestPyPan::shadow() {
     PyPan p;
     p.resize(1000, 1000);
-    checks::checkShadow(p, 1.0, QColor(0, 255, 255, 80));
+    test::checkShadow(p, 1.0, QColor(0, 255, 255, 80));
 }
 
 void TestPyPan::failingHookIsReported() {
     PyPan p;
     p.value_to_strip = [](double) { throw std::runtime_error("strip gone"); };
-    checks::wheel(&p, QPoint(0, 120));
-    move(&p, QPoint(5, 0), Qt::LeftButton);
-    ::doubleClick(&p, Qt::LeftButton);
+    test::wheel(&p, QPoint(0, 120));
+    test::moveMouse(&p, QPoint(5, 0), Qt::LeftButton);
+    test::mouse(&p, QEvent::MouseButtonDblClick, Qt::LeftButton, {10, 10});
     QCOMPARE(p.value, 0.0);
     QCOMPARE(QPoint(p.old_x, p.old_y), QPoint(5, 0));
 }

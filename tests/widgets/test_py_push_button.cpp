@@ -1,8 +1,8 @@
 #include "gui/widgets/py_push_button/py_push_button.h"
 
 #include "support/capture_output.h"
+#include "support/input_events.h"
 
-#include <QEnterEvent>
 #include <QGraphicsOpacityEffect>
 #include <QImage>
 #include <QMouseEvent>
@@ -62,20 +62,11 @@ struct Fixture {
         return "other";
     }
 
-    void enter() {
-        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(button.get(), &e);
-    }
-    void leave() {
-        QEvent e(QEvent::Leave);
-        QCoreApplication::sendEvent(button.get(), &e);
-    }
+    void enter() { test::enter(button.get(), {5, 5}); }
+    void leave() { test::leave(button.get()); }
     void mouse(QEvent::Type type, Qt::MouseButton b = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        const QPointF pos(10, 10);
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : b;
-        QMouseEvent e(type, pos, pos, pos, b, held, modifiers);
-        QCoreApplication::sendEvent(button.get(), &e);
+        test::mouse(button.get(), type, b, {10, 10}, modifiers);
     }
     void click(Qt::MouseButton b = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

@@ -7,9 +7,13 @@
 #include <QImage>
 #include <QtTest>
 
-#include "widgets/widget_checks.h"
+#include "support/fixture_files.h"
+#include "support/input_events.h"
+#include "support/widget_checks.h"
 
 using vestrel::PySlider;
+
+namespace test = vestrel::test;
 
 namespace {
 
@@ -205,13 +209,13 @@ void TestPySlider::wheel() {
     s.slider->setValue(start);
     HookLog log;
     log.attach(s);
-    checks::wheel(&s, delta);
+    test::wheel(&s, delta);
     QCOMPARE(s.slider->value(), value);
     QCOMPARE(log.values.size(), value == start ? 0 : 1);
 }
 
 void TestPySlider::styleSheet() {
-    const QString expected = checks::fixture("slider_default.qss");
+    const QString expected = test::fixtureText("widgets/slider_default.qss");
     QVERIFY(!expected.isEmpty());
     PySlider plain;
     QCOMPARE(plain.slider->styleSheet(), expected);
@@ -238,7 +242,7 @@ void TestPySlider::handleImageFromWorkingDirectory() {
 void TestPySlider::shadow() {
     PySlider s;
     s.resize(100, 300);
-    checks::checkShadow(s, 1.0, QColor(0, 255, 255, 255));
+    test::checkShadow(s, 1.0, QColor(0, 255, 255, 255));
 }
 
 void TestPySlider::failingHookIsReported() {
@@ -250,7 +254,7 @@ void TestPySlider::failingHookIsReported() {
     QCOMPARE(s.lable->text(), QString("1.0"));
     s.resize(40, 300);
     QTest::mouseClick(s.lable, Qt::LeftButton);
-    checks::wheel(&s, QPoint(0, 120));
+    test::wheel(&s, QPoint(0, 120));
     QCOMPARE(s.slider->value(), 11);
 }
 

@@ -4,9 +4,11 @@
 #include <QImage>
 #include <QtTest>
 
-#include "widgets/widget_checks.h"
+#include "support/fixture_files.h"
 
 using vestrel::PyTableWidget;
+
+namespace test = vestrel::test;
 
 namespace {
 
@@ -28,7 +30,7 @@ private slots:
 };
 
 void TestPyTableWidget::defaultSheet() {
-    const QString expected = checks::fixture("table_default.qss");
+    const QString expected = test::fixtureText("widgets/table_default.qss");
     QVERIFY(!expected.isEmpty());
     PyTableWidget t;
     QCOMPARE(t.styleSheet(), expected);
@@ -50,7 +52,7 @@ void TestPyTableWidget::secondSheetReplacesTheFirst() {
     // Argument order: header colours before the selection colour.
     t.set_stylesheet(3, "#010203", "#102030", "#111111", "#222222", "#333333", "#444444", "#555555",
                      "#666666", "#777777", "#888888");
-    QCOMPARE(t.styleSheet(), checks::fixture("table_second.qss"));
+    QCOMPARE(t.styleSheet(), test::fixtureText("widgets/table_second.qss"));
     QVERIFY(!t.styleSheet().contains("#000000"));
     QVERIFY(!t.styleSheet().contains("#abcdef"));
 }

@@ -1,16 +1,13 @@
 #include "gui/widgets/py_toggle/py_toggle.h"
 
+#include "support/pixels.h"
+
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace vestrel;
-
-namespace {
-QColor pixel(QWidget& w, int x, int y) {
-    return w.grab().toImage().pixelColor(x, y);
-}
-} // namespace
+using test::pixel;
 
 class TestPyToggle : public QObject {
     Q_OBJECT
@@ -33,9 +30,9 @@ void TestPyToggle::newSwitch() {
     QCOMPARE(t.position(), 3.0);
     QCOMPARE(t.property("position").toDouble(), 3.0);
     QCOMPARE(t.cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(pixel(t, 40, 14), QColor("#777"));
-    QCOMPARE(pixel(t, 14, 14), QColor("#DDD")); // knob centre at 3 + 11
-    QCOMPARE(pixel(t, 14, 1), QColor("#777"));  // 3 px of track above the knob
+    QCOMPARE(pixel(&t, 40, 14), QColor("#777"));
+    QCOMPARE(pixel(&t, 14, 14), QColor("#DDD")); // knob centre at 3 + 11
+    QCOMPARE(pixel(&t, 14, 1), QColor("#777"));  // 3 px of track above the knob
 }
 
 void TestPyToggle::reachesItsEnds_data() {
@@ -58,14 +55,14 @@ void TestPyToggle::reachesItsEnds() {
     const int trackX = width < 30 ? 1 : width - 2; // a point of the track beside the knob
     t.setChecked(true);
     // The track turns at once; the knob takes its time.
-    QCOMPARE(pixel(t, trackX, 14), QColor("#00ff00"));
+    QCOMPARE(pixel(&t, trackX, 14), QColor("#00ff00"));
     QCOMPARE(t.animation->state(), QAbstractAnimation::Running);
     QTRY_COMPARE_WITH_TIMEOUT(t.animation->state(), QAbstractAnimation::Stopped, 3000);
     QCOMPARE(t.position(), checkedEnd);
     if (checkedEnd > 0)
-        QCOMPARE(pixel(t, int(checkedEnd) + 11, 14), QColor("#ffffff"));
+        QCOMPARE(pixel(&t, int(checkedEnd) + 11, 14), QColor("#ffffff"));
     t.setChecked(false);
-    QCOMPARE(pixel(t, width - 2, 14), QColor("#102030"));
+    QCOMPARE(pixel(&t, width - 2, 14), QColor("#102030"));
     QTRY_COMPARE_WITH_TIMEOUT(t.animation->state(), QAbstractAnimation::Stopped, 3000);
     QCOMPARE(t.position(), 4.0); // not back to 3
 }

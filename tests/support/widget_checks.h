@@ -1,69 +1,18 @@
 #pragma once
 
+// Checks and hosts that several widget tests share.
+
+#include "support/input_events.h"
+
 #include <QCoreApplication>
-#include <QEnterEvent>
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
-#include <QImage>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <functional>
 #include <QWidget>
 
-// Small helpers shared by the navigation widget tests.
-namespace navtest {
-
-inline QString fixture(const char* name) {
-    return QStringLiteral(VESTREL_TEST_FIXTURES "/navigation/") + QLatin1String(name);
-}
-
-// Colour (#rrggbb) of one pixel of what the widget paints.
-inline QString pixel(QWidget* w, int x, int y) {
-    return w->grab().toImage().pixelColor(x, y).name();
-}
-
-inline int alphaAt(const QImage& image, int x, int y) {
-    return image.pixelColor(x, y).alpha();
-}
-
-inline void enter(QWidget* w) {
-    const QPointF local(1, 1);
-    QEnterEvent e(local, local, w->mapToGlobal(local));
-    QCoreApplication::sendEvent(w, &e);
-}
-
-inline void leave(QWidget* w) {
-    QEvent e(QEvent::Leave);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-inline void mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, QPoint at = {5, 5}) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
-    QMouseEvent e(type, QPointF(at), w->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(w, &e);
-}
-
-// Plays a pointer story: QEvent::Enter, QEvent::Leave, a left press or release
-// (its event type), the same with the other mouse button (the type negated),
-// and 0 for the caller's own step.
-inline void play(QWidget* w, const QList<int>& events, Qt::MouseButton other = Qt::RightButton,
-                 const std::function<void()>& step = {}) {
-    for (int e : events) {
-        if (e == 0 && step)
-            step();
-        else if (e == QEvent::Enter)
-            enter(w);
-        else if (e == QEvent::Leave)
-            leave(w);
-        else if (e < 0)
-            mouse(w, QEvent::Type(-e), other);
-        else if (e > 0)
-            mouse(w, QEvent::Type(e), Qt::LeftButton);
-    }
-}
+namespace vestrel::test {
 
 // The signals of a hand-painted button: clicked at a left press (before any
 // release), released at a left release wherever the pointer is, a double click
@@ -91,6 +40,22 @@ inline void checkLeftButtonSignals(QPushButton* button) {
     QVERIFY(!button->isDown());
 }
 
+// add_shadow(false) leaves the effect alone; add_shadow(true) installs a
+// centred shadow of the given blur and colour, kept in the widget's field.
+template <typename Widget> void checkShadow(Widget& w, qreal blurRadius, const QColor& color) {
+    w.add_shadow(false);
+    QVERIFY(!w.graphicsEffect());
+    w.add_shadow(true);
+    auto* effect = qobject_cast<QGraphicsDropShadowEffect*>(w.graphicsEffect());
+    QVERIFY(effect);
+    QCOMPARE(effect, w.shadow.data());
+    QCOMPARE(effect->blurRadius(), blurRadius);
+    QCOMPARE(effect->offset(), QPointF(0, 0));
+    QCOMPARE(effect->color(), color);
+    w.add_shadow(false);
+    QCOMPARE(w.graphicsEffect(), effect);
+}
+
 // A window whose central widget fills it, as the main window's does: the
 // reference widget and the tooltip host share their origin.
 struct HostWindow {
@@ -113,4 +78,4 @@ struct HostWindow {
     }
 };
 
-} // namespace navtest
+} // namespace vestrel::test
