@@ -12,7 +12,7 @@
 #include "gui/uis/windows/main_window/trayIcon.h"
 #include "main_window.h"
 
-#include "fixtures/chrome_host.h"
+#include "support/chrome_host.h"
 
 #include <QApplication>
 #include <QFile>
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 10)).horizontalAdvance(QStringLiteral("x"));
     const double fontsMs = part.nsecsElapsed() / 1e6;
     part.start();
-    auto host = std::make_unique<testing::TestHost>();
+    auto host = std::make_unique<test::TestHost>();
     const double treeMs = part.nsecsElapsed() / 1e6;
     part.start();
     auto tray = std::make_unique<TrayIcon>();

@@ -3,6 +3,8 @@
 
 #include "gui/widgets/py_grips/py_grips.h"
 
+#include "support/input_events.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QMouseEvent>
@@ -33,13 +35,6 @@ QFrame* frameOf(const PyGrips& grip) {
         if (f)
             return f;
     return nullptr;
-}
-
-// A move on the grip's frame with the pointer at `local` in the frame.
-void moveOn(QFrame* frame, QPoint local, Qt::MouseButtons buttons = Qt::LeftButton) {
-    QMouseEvent e(QEvent::MouseMove, local, frame->mapToGlobal(local), Qt::NoButton, buttons,
-                  Qt::NoModifier);
-    QApplication::sendEvent(frame, &e);
 }
 } // namespace
 
@@ -199,7 +194,7 @@ private slots:
         Window w;
         PyGrips g(&w.widget, position, true);
         QVERIFY(w.show());
-        moveOn(frameOf(g), local, Qt::MouseButtons(buttons));
+        test::moveMouse(frameOf(g), local, Qt::MouseButtons(buttons));
         QTRY_COMPARE(w.widget.geometry(), result);
     }
 
@@ -208,10 +203,10 @@ private slots:
         Window w;
         PyGrips g(&w.widget, QStringLiteral("top"));
         QVERIFY(w.show());
-        moveOn(frameOf(g), QPoint(10, 300));
+        test::moveMouse(frameOf(g), QPoint(10, 300));
         QTRY_COMPARE(w.widget.geometry(), QRect(100, 400, 800, 300));
-        moveOn(frameOf(g), QPoint(10, 50));
-        moveOn(frameOf(g), QPoint(10, 1));
+        test::moveMouse(frameOf(g), QPoint(10, 50));
+        test::moveMouse(frameOf(g), QPoint(10, 1));
         QCOMPARE(w.widget.geometry(), QRect(100, 400, 800, 300));
     }
 };

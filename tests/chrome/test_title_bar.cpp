@@ -1,8 +1,9 @@
 // The title bar, its buttons and dividers, and moving, maximising, restoring,
 // minimising and closing the window from it, on the test host.
 
-#include "fixtures/chrome_host.h"
+#include "support/chrome_host.h"
 #include "support/capture_output.h"
+#include "support/pixels.h"
 
 #include "gui/core/errors.h"
 #include "gui/widgets/py_title_bar/py_div.h"
@@ -22,8 +23,9 @@
 #include <QVBoxLayout>
 
 using namespace vestrel;
-using vestrel::testing::TempAppFolder;
-using vestrel::testing::TestHost;
+using vestrel::test::pixel;
+using vestrel::test::TempAppFolder;
+using vestrel::test::TestHost;
 
 namespace {
 // Small enough for the offscreen screen, so maximising changes the geometry.
@@ -71,10 +73,6 @@ Json menuButton(const char* id) {
             {"btn_id", id},
             {"btn_tooltip", "Settings"},
             {"is_active", false}};
-}
-
-QColor pixel(QWidget* w, QPoint at) {
-    return w->grab().toImage().pixelColor(at);
 }
 
 QString squareIcon(const QTemporaryDir& dir, int size) {
@@ -668,9 +666,7 @@ private slots:
         {
             test::CaptureOutput err(STDERR_FILENO);
             QTest::mouseClick(host.ui.title_bar->close_button, Qt::LeftButton);
-            for (const QString& l : err.lines())
-                if (!l.startsWith("QWARN") && !l.startsWith("   Loc:"))
-                    printed << l;
+            printed = err.ownLines();
         }
         QCOMPARE(printed, QStringList{line});
         QVERIFY(host.isVisible());

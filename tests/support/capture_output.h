@@ -53,6 +53,17 @@ public:
         return all;
     }
 
+    // The lines written so far less Qt Test's own warning lines: a "QWARN"
+    // line and the "   Loc:" line that follows it.
+    QStringList ownLines() const {
+        QStringList out;
+        for (const QString& line : lines())
+            if (!line.startsWith(QLatin1String("QWARN")) &&
+                !line.startsWith(QLatin1String("   Loc:")))
+                out << line;
+        return out;
+    }
+
     void restore() {
         if (saved_ < 0)
             return;
