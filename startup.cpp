@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include "ControlZR4Endpoint0.h"
 #include "gui/core/json_settings.h"
 #include "gui/core/json_themes.h"
 #include "gui/core/errors.h"
@@ -44,9 +43,9 @@ void applyDisplayScale() {
 void loadComponents() {
     Settings::firstLoad();
     Themes::firstLoad();
-    // The shared state module's values are initialised statically; the USB
-    // context comes last.
-    ControlZR4Endpoint0::context();
+    // The shared state module's values are initialised statically. The USB
+    // context is made where the device is first looked for, inside the main
+    // window's construction, so a libusb failure comes after the display line.
 }
 
 // An advisory lock on an empty file: nothing has to be written to take it, so

@@ -20,8 +20,8 @@ DisplayScale chooseDisplayScale(const QSize& screenSize);
 // Needs the application object.
 void applyDisplayScale();
 
-// The components' load-time effects, in their order: the settings check, the
-// theme path line, the USB context. Runs before the application object exists.
+// The components' load-time effects, in their order: the settings check and
+// the theme path line. Runs before the application object exists.
 void loadComponents();
 
 // One panel per user: a lock on "panel.lock" in the data folder, held while

@@ -8,7 +8,6 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    vestrel::ControlZR4Endpoint0::context();
     QApplication app(argc, argv);
     vestrel::ControlZR4Endpoint0 zr4;
     zr4.set_mic_volume(1, 0);

@@ -204,6 +204,33 @@ private slots:
         QVERIFY(run.stateFile().contains("mic48v = 1\n"));
     }
 
+    // libusb makes its context when the main window first looks for the
+    // device, so even a failing libusb start leaves the display line printed
+    // and the window's construction begun. libusb's own log, interleaved with
+    // the program's lines, shows when that happens.
+    void usbContextIsMadeWhileTheWindowIsBuilt() {
+        QTemporaryDir home;
+        Run run(home.path());
+        QProcessEnvironment env = run.process.processEnvironment();
+        env.insert("LIBUSB_DEBUG", "4");
+        run.process.setProcessEnvironment(env);
+        run.process.setProcessChannelMode(QProcess::MergedChannels);
+        run.startWithDevice();
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
+        run.stop();
+
+        const QStringList lines = run.lines();
+        const QRegularExpression libusbStart("\\[libusb_init\\] libusb v");
+        const int init = lines.indexOf(QRegularExpression(".*" + libusbStart.pattern() + ".*"));
+        const int display = lines.indexOf("Standard display detected. QT_SCALE_FACTOR set to 1.");
+        const int tray = lines.indexOf(QCoreApplication::applicationDirPath() +
+                                       "/gui/uis/windows/main_window/icon.png");
+        const int found = lines.indexOf(QRegularExpression("Device found: .*"));
+        QVERIFY2(init >= 0 && display >= 0 && tray >= 0 && found >= 0, qPrintable(run.out));
+        QVERIFY2(display < tray && tray < init && init < found, qPrintable(run.out));
+        QCOMPARE(lines.filter(libusbStart).size(), 1);
+    }
+
     void absentDeviceEndsStartup() {
         QTemporaryDir home;
         Run run(home.path());
