@@ -26,16 +26,16 @@ constexpr int kFirmwareVersionLength = 10;
 // The AudioControl interface, the low byte of every wIndex.
 constexpr int kInterface = 0;
 
+// A libusb call that failed, with the reason in words a user can act on and
+// the libusb code at the end.
 UsbError usbError(int code, const std::string& context) {
-    return UsbError(code, libusb_error_name(code), context);
-}
-
-// A request the ZR4 did not carry out, with the reason in words a user can act on.
-UsbError requestError(int code, const std::string& context) {
     std::string cause;
     switch (code) {
     case LIBUSB_ERROR_NO_DEVICE:
         cause = "the ZR4 is not connected";
+        break;
+    case LIBUSB_ERROR_ACCESS:
+        cause = "this user may not use the ZR4";
         break;
     case LIBUSB_ERROR_TIMEOUT:
         cause = "the ZR4 did not answer within 1 s";
@@ -94,7 +94,7 @@ QString readString(libusb_device_handle* handle, std::uint8_t index, const char*
     if (r == LIBUSB_ERROR_NOT_FOUND)
         return kAbsent;
     if (r < 0)
-        throw requestError(r, std::string("Cannot read the ZR4's ") + what);
+        throw usbError(r, std::string("Cannot read the ZR4's ") + what);
     return QString::fromLatin1(reinterpret_cast<const char*>(buffer), r);
 }
 
@@ -194,7 +194,7 @@ std::vector<std::uint8_t> ControlZR4Endpoint0::controlRead(int value, int index,
         AUDIO_REQUEST_CUR, std::uint16_t(value), std::uint16_t(index << 8 | kInterface),
         buffer.data(), std::uint16_t(length), kTimeoutMs);
     if (r < 0)
-        throw requestError(r, what);
+        throw usbError(r, what);
     buffer.resize(std::size_t(r));
     return buffer;
 }
@@ -222,7 +222,7 @@ int ControlZR4Endpoint0::controlWrite(int value, int index, const std::vector<st
         AUDIO_REQUEST_CUR, std::uint16_t(value), std::uint16_t(index << 8 | kInterface),
         buffer.data(), std::uint16_t(data.size()), kTimeoutMs);
     if (r < 0)
-        throw requestError(r, what);
+        throw usbError(r, what);
     return r;
 }
 

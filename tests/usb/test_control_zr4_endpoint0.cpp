@@ -120,7 +120,9 @@ enum class Scenario {
     OtherVendor,
     FirmwareStalled,
     OpenRefused,
-    StringStalled
+    StringStalled,
+    ConfigurationGone,
+    ConfigurationGarbled
 };
 
 } // namespace
@@ -273,8 +275,17 @@ private slots:
             << Scenario::FirmwareStalled << 5 << int(LIBUSB_ERROR_PIPE)
             << "Cannot read the ZR4's firmware version: the ZR4 refused the request "
                "(LIBUSB_ERROR_PIPE)";
-        QTest::newRow("open refused") << Scenario::OpenRefused << 1 << int(LIBUSB_ERROR_ACCESS)
-                                      << "Cannot open the ZR4: LIBUSB_ERROR_ACCESS";
+        QTest::newRow("open refused")
+            << Scenario::OpenRefused << 1 << int(LIBUSB_ERROR_ACCESS)
+            << "Cannot open the ZR4: this user may not use the ZR4 (LIBUSB_ERROR_ACCESS)";
+        // libusb reads the configuration value from sysfs at every call.
+        QTest::newRow("configuration value gone")
+            << Scenario::ConfigurationGone << 1 << int(LIBUSB_ERROR_NO_DEVICE)
+            << "Cannot read the ZR4's configuration: the ZR4 is not connected "
+               "(LIBUSB_ERROR_NO_DEVICE)";
+        QTest::newRow("configuration value garbled")
+            << Scenario::ConfigurationGarbled << 1 << int(LIBUSB_ERROR_IO)
+            << "Cannot read the ZR4's configuration: Input/Output Error (LIBUSB_ERROR_IO)";
         QTest::newRow("product string stalled")
             << Scenario::StringStalled << 3 << int(LIBUSB_ERROR_PIPE)
             << "Cannot read the ZR4's product string: the ZR4 refused the request "
@@ -301,6 +312,10 @@ private slots:
             device->fail({0x80, 6, std::uint16_t(0x0302), {}}, emu::Fault::Stall);
         if (scenario == Scenario::OpenRefused)
             device->refuseOpen();
+        if (scenario == Scenario::ConfigurationGone)
+            device->setAttribute("bConfigurationValue", std::nullopt);
+        if (scenario == Scenario::ConfigurationGarbled)
+            device->setAttribute("bConfigurationValue", "x");
 
         const Opening o = open();
         QVERIFY(!o.control);

@@ -542,6 +542,18 @@ void Device::refuseOpen() {
         throw std::runtime_error("zr4emu: cannot replace " + node);
 }
 
+void Device::setAttribute(const std::string& name, const std::optional<std::string>& value) {
+    if (!value) {
+        const std::string file = bus_.rootDir() + sysfsPath_ + "/" + name;
+        if (::unlink(file.c_str()) != 0 && errno != ENOENT)
+            throw std::runtime_error("zr4emu: cannot remove " + file);
+        return;
+    }
+    // With its newline, as the kernel writes it.
+    umockdev_testbed_set_attribute(static_cast<UMockdevTestbed*>(bus_.testbed_), sysfsPath_.c_str(),
+                                   name.c_str(), (*value + "\n").c_str());
+}
+
 void Device::unplug() {
     {
         std::lock_guard<std::mutex> lock(state_->mutex);

@@ -107,6 +107,9 @@ public:
     void reply(const Match& match, Bytes bytes);
     // Opening the device node fails with EACCES from now on.
     void refuseOpen();
+    // Rewrites one of the device's sysfs attributes (libusb reads some of them,
+    // the configuration value among them, at every call); nullopt removes it.
+    void setAttribute(const std::string& name, const std::optional<std::string>& value);
     // The device leaves the bus: requests fail with ENODEV, new look-ups miss it.
     void unplug();
 
