@@ -1,6 +1,8 @@
 // The real MainWindow on the emulated ZR4 drawn with the frame's kept shadow
 // against the same window with a plain drop-shadow effect on the frame, in the
-// states a user reaches: every control drawn whole, the shadow the same.
+// states a user reaches: every control drawn whole, the shadow the same. And
+// what is on screen after a change of the shadow's settings against a full
+// repaint: nothing of the old shadow left.
 #include "support/emulated_main_window.h" // before Qt
 
 #include "gui/uis/windows/main_window/functions_main_window.h"
@@ -103,11 +105,22 @@ void writeStoredState(const QByteArray& text) {
     file.write(text);
 }
 
+// The offscreen screen does not clear a translucent window's store before a
+// repaint, so each paint would blend over the last one. On a light opaque
+// ground every repaint starts from defined pixels and the shadow shows as much
+// as on a desktop.
+void showOnOpaqueGround(MainWindow& window) {
+    window.setAttribute(Qt::WA_TranslucentBackground, false);
+    window.setAttribute(Qt::WA_NoSystemBackground, false);
+    window.setPalette(QPalette(QColor(230, 230, 230)));
+    window.setAutoFillBackground(true);
+}
+
 const QByteArray kAllOn = "[DEFAULT]\nmicvolume = 30\nmicint = 1\nmic20db = 1\nmic48v = 1\n"
                           "speakervolume = -30\nmutestatus = 1\ndimstatus = 0\n\n";
 
-QString describe(const QImage& kept, const QImage& plain) {
-    const QRect area = differingArea(kept, plain, kTolerance);
+QString describe(const QImage& kept, const QImage& plain, int tolerance = kTolerance) {
+    const QRect area = differingArea(kept, plain, tolerance);
     return QStringLiteral("largest channel difference %1 (sizes %2x%3, %4x%5), differing in %6,%7 "
                           "%8x%9")
         .arg(maxDifference(kept, plain))
@@ -124,6 +137,9 @@ QString describe(const QImage& kept, const QImage& plain) {
 } // namespace
 
 Q_DECLARE_METATYPE(Step)
+
+enum class ShadowChange { BlurRadius, Offset, Colour, Disabled, Deleted };
+Q_DECLARE_METATYPE(ShadowChange)
 
 class WindowShadowTest : public QObject {
     Q_OBJECT
@@ -161,14 +177,7 @@ private slots:
             writeStoredState(stored);
         session.openWindow();
         MainWindow& window = *session.window;
-        // The offscreen screen does not clear a translucent window's store before
-        // a repaint, so each paint would blend over the last one. On a light
-        // opaque ground every repaint starts from defined pixels and the shadow
-        // shows as much as on a desktop.
-        window.setAttribute(Qt::WA_TranslucentBackground, false);
-        window.setAttribute(Qt::WA_NoSystemBackground, false);
-        window.setPalette(QPalette(QColor(230, 230, 230)));
-        window.setAutoFillBackground(true);
+        showOnOpaqueGround(window);
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         settle();
         window.repaint();
@@ -197,6 +206,57 @@ private slots:
         const int grabDifference = maxDifference(keptGrab, plainGrab);
         QVERIFY2(grabDifference >= 0 && grabDifference <= kTolerance,
                  qPrintable("grabbed: " + describe(keptGrab, plainGrab)));
+    }
+
+    // A change of the shadow's settings repaints wherever the old or the new
+    // shadow lies: outside the frame and through its rounded corners.
+    void settingsChangeLeavesNothingStale_data() {
+        QTest::addColumn<ShadowChange>("change");
+        QTest::newRow("smaller blur") << ShadowChange::BlurRadius;
+        QTest::newRow("offset") << ShadowChange::Offset;
+        QTest::newRow("colour") << ShadowChange::Colour;
+        QTest::newRow("disabled") << ShadowChange::Disabled;
+        QTest::newRow("deleted") << ShadowChange::Deleted;
+    }
+    void settingsChangeLeavesNothingStale() {
+        QFETCH(ShadowChange, change);
+        session.openWindow();
+        MainWindow& window = *session.window;
+        showOnOpaqueGround(window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        settle();
+        window.repaint();
+        const QImage before = onScreen(window);
+
+        PyWindow* frame = window.ui.window;
+        QVERIFY(frame->shadow);
+        switch (change) {
+        case ShadowChange::BlurRadius:
+            frame->shadow->setBlurRadius(5);
+            break;
+        case ShadowChange::Offset:
+            frame->shadow->setOffset(15, 15);
+            break;
+        case ShadowChange::Colour:
+            frame->shadow->setColor(QColor(200, 0, 40, 220));
+            break;
+        case ShadowChange::Disabled:
+            frame->shadow->setEnabled(false);
+            break;
+        case ShadowChange::Deleted:
+            delete frame->shadow;
+            break;
+        }
+        settle();
+        const QImage shown = onScreen(window);
+        window.repaint();
+        settle();
+        const QImage whole = onScreen(window);
+
+        QVERIFY2(maxDifference(before, whole) > kTolerance, "the change shows no difference");
+        // One drawing path: the same pixels, whatever was repainted.
+        QVERIFY2(maxDifference(shown, whole) == 0,
+                 qPrintable("on screen against a full repaint: " + describe(shown, whole, 0)));
     }
 
 private:

@@ -14,6 +14,7 @@
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -76,6 +77,8 @@ private slots:
     void tooltipStyleText_data();
     void tooltipStyleText();
     void tooltipLabelShape();
+    void tooltipShadowReplaced_data();
+    void tooltipShadowReplaced();
 
     // --- left-column button -----------------------------------------------
     void buttonLooks_data();
@@ -277,6 +280,43 @@ void TestLeftColumn::tooltipLabelShape() {
     QCOMPARE(shadow->blurRadius(), 30.0);
     QCOMPARE(shadow->offset(), QPointF(0, 0));
     QCOMPARE(shadow->color(), QColor(0, 0, 0, 80));
+}
+
+// Another effect (or none) in place of the shadow deletes it: the label lets go
+// of it and still shows, moves and hides as its owner asks.
+void TestLeftColumn::tooltipShadowReplaced_data() {
+    QTest::addColumn<bool>("another");
+    QTest::newRow("another effect") << true;
+    QTest::newRow("no effect") << false;
+}
+
+void TestLeftColumn::tooltipShadowReplaced() {
+    QFETCH(bool, another);
+    test::HostWindow host;
+    host.show();
+    auto* label =
+        new ToolTip(host.central, "Hide", "#1b1e23", "#568af2", "#8a95aa", ToolTip::Accent::Right);
+    label->hide();
+    QGraphicsOpacityEffect* other = another ? new QGraphicsOpacityEffect : nullptr;
+    if (other)
+        other->setOpacity(1.0); // draws the label as it is
+    label->setGraphicsEffect(other);
+    QVERIFY(!label->shadow);
+
+    // Inside the pill's left end, clear of the text.
+    const QPoint inside(5, 17);
+    const QString ground = pixelName(host.central, 100 + inside.x(), 120 + inside.y());
+    QVERIFY(ground != "#1b1e23");
+    label->move(100, 120);
+    label->show();
+    QCOMPARE(pixelName(host.central, 100 + inside.x(), 120 + inside.y()), QString("#1b1e23"));
+    label->move(200, 40);
+    QCOMPARE(pixelName(host.central, 200 + inside.x(), 40 + inside.y()), QString("#1b1e23"));
+    QCOMPARE(pixelName(host.central, 100 + inside.x(), 120 + inside.y()), ground);
+    label->hide();
+    QCOMPARE(pixelName(host.central, 200 + inside.x(), 40 + inside.y()), ground);
+    QCOMPARE(label->graphicsEffect(), other);
+    QVERIFY(!label->shadow);
 }
 
 // ---------------------------------------------------------------------------

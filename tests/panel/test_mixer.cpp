@@ -6,6 +6,7 @@
 #include "support/chrome_host.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -23,6 +24,8 @@ private slots:
     void captionAndContentsPaintedInThemeColour();
     void stripsLineUpAndScroll();
     void shadowFollowsWidthAtTheCall();
+    void shadowReplacedByAnotherEffect_data();
+    void shadowReplacedByAnotherEffect();
     void missingThemeColoursFailConstruction_data();
     void missingThemeColoursFailConstruction();
     void frameIsEmpty();
@@ -135,6 +138,35 @@ void TestMixer::shadowFollowsWidthAtTheCall() {
     QVERIFY(!first); // replaced and released
     QCOMPARE(mixer.graphicsEffect(), mixer.shadow);
     QCOMPARE(mixer.shadow->blurRadius(), 200.0);
+}
+
+// Another effect (or none) in place of the shadow deletes it: the container
+// lets go of it, keeps the caller's effect and makes a fresh shadow when asked.
+void TestMixer::shadowReplacedByAnotherEffect_data() {
+    QTest::addColumn<bool>("another");
+    QTest::newRow("another effect") << true;
+    QTest::newRow("no effect") << false;
+}
+
+void TestMixer::shadowReplacedByAnotherEffect() {
+    QFETCH(bool, another);
+    Mixer mixer;
+    QGraphicsEffect* other = another ? new QGraphicsOpacityEffect : nullptr;
+    mixer.setGraphicsEffect(other);
+    QVERIFY(!mixer.shadow);
+
+    mixer.resize(500, 260);
+    mixer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mixer));
+    mixer.add_shadow(false);
+    QCOMPARE(mixer.graphicsEffect(), other);
+    QVERIFY(!mixer.shadow);
+
+    mixer.add_shadow(true);
+    QVERIFY(mixer.shadow);
+    QVERIFY(mixer.graphicsEffect() == mixer.shadow);
+    QCOMPARE(mixer.shadow->blurRadius(), 100.0);
+    QCOMPARE(mixer.shadow->color(), QColor(themeColor(mixer.themes, "mixer_color_bg")));
 }
 
 void TestMixer::missingThemeColoursFailConstruction_data() {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QPointer>
 #include <QString>
-
-class QGraphicsDropShadowEffect;
 
 namespace vestrel {
 
@@ -25,7 +25,8 @@ public:
     ToolTip(QWidget* parent, const QString& tooltip, const QString& dark_one,
             const QString& text_foreground);
 
-    QGraphicsDropShadowEffect* shadow = nullptr;
+    // Null once another graphics effect has replaced (and deleted) it.
+    QPointer<QGraphicsDropShadowEffect> shadow;
 
 private:
     void build(const QString& tooltip, const QString& styleSheet);

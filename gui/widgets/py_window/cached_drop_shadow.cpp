@@ -165,6 +165,10 @@ CachedDropShadow::CachedDropShadow(QWidget* frame, QGraphicsDropShadowEffect* se
     connect(settings, &QGraphicsDropShadowEffect::colorChanged, this,
             &CachedDropShadow::settingsChanged);
     connect(settings, &QGraphicsEffect::enabledChanged, this, &CachedDropShadow::settingsChanged);
+    // Queued: the settings may go in the frame's own teardown, where nothing is
+    // to be repainted; this object goes with the frame, and the call with it.
+    connect(settings, &QObject::destroyed, this, &CachedDropShadow::settingsChanged,
+            Qt::QueuedConnection);
     watchParent();
 }
 
@@ -175,6 +179,7 @@ void CachedDropShadow::watchParent() {
     if (parent_)
         parent_->installEventFilter(this);
     paintedGeometry_ = frame_->geometry();
+    paintedShadow_ = shadowRect(paintedGeometry_);
 }
 
 void CachedDropShadow::watchChild(QObject* child) {
@@ -188,7 +193,15 @@ void CachedDropShadow::outlineMayChange() {
 
 void CachedDropShadow::settingsChanged() {
     key_.reset();
-    updateBeneath(frame_->geometry());
+    if (!parent_)
+        return;
+    // The old shadow and the new one, the frame's own area included: either
+    // shows through the rounded corners.
+    const QRect frameGeometry = frame_->geometry();
+    const QRect shadow = shadowRect(frameGeometry);
+    parent_->update(QRegion(paintedShadow_) + shadow);
+    paintedGeometry_ = frameGeometry;
+    paintedShadow_ = shadow;
 }
 
 QRect CachedDropShadow::shadowRect(const QRect& frameGeometry) const {
@@ -202,10 +215,12 @@ void CachedDropShadow::updateBeneath(const QRect& frameGeometry) {
     // shadow lies on the parent alone.
     if (!parent_)
         return;
-    QRegion ring = QRegion(shadowRect(paintedGeometry_)) - paintedGeometry_;
-    ring += QRegion(shadowRect(frameGeometry)) - frameGeometry;
+    const QRect shadow = shadowRect(frameGeometry);
+    QRegion ring = QRegion(paintedShadow_) - paintedGeometry_;
+    ring += QRegion(shadow) - frameGeometry;
     parent_->update(ring);
     paintedGeometry_ = frameGeometry;
+    paintedShadow_ = shadow;
 }
 
 bool CachedDropShadow::eventFilter(QObject* watched, QEvent* event) {

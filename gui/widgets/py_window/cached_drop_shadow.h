@@ -36,7 +36,7 @@ QImage dropShadowImage(const QImage& source, QPointF offset, qreal radius, const
 // corner blocks joined) and its straight middle stretched to the frame's size.
 // It is made again when the corners' alpha, the frame's size, the device pixel
 // ratio or the settings change. The settings effect is not installed anywhere;
-// disabling it hides the shadow.
+// disabling or deleting it hides the shadow.
 class CachedDropShadow : public QObject {
     Q_OBJECT
 public:
@@ -65,6 +65,7 @@ private:
     QPointer<QWidget> parent_;
     QPointer<QGraphicsDropShadowEffect> settings_;
     QRect paintedGeometry_; // the frame's geometry the last updates were made for
+    QRect paintedShadow_;   // and the shadow's area, with the settings of then
 
     // The kept blur and what it was made from.
     struct Key {

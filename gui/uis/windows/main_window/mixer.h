@@ -2,9 +2,10 @@
 
 #include "gui/core/config_value.h"
 
+#include <QGraphicsDropShadowEffect>
+#include <QPointer>
 #include <QWidget>
 
-class QGraphicsDropShadowEffect;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
@@ -31,7 +32,8 @@ public:
     QWidget* outPutScrollAreaWidgetContents = nullptr;
     QVBoxLayout* verticalLayout_5 = nullptr;
     QHBoxLayout* scroll_area_layout = nullptr; // owners add strips here
-    QGraphicsDropShadowEffect* shadow = nullptr;
+    // Null once another graphics effect has replaced (and deleted) it.
+    QPointer<QGraphicsDropShadowEffect> shadow;
 };
 
 // The scroll area's style sheet, exactly as the container applies it.
