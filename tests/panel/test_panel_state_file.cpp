@@ -209,6 +209,39 @@ private slots:
         QTest::newRow("control characters in a line") << QByteArray("[DEFAULT]\nno\x07"
                                                                     "entry\n")
                                                       << "config.ini: line 2 ignored: no\\x07entry";
+        // DEL and the C1 controls (as UTF-8) are commands to some terminals too;
+        // U+00A0 is the first character past them.
+        QTest::newRow("DEL and C1 controls in a value")
+            << QByteArray("[DEFAULT]\nmicvolume = 1\x7f\xc2\x80\xc2\x9b"
+                          "2J\xc2\x9f\xc2\xa0"
+                          "3\n")
+            << "config.ini: micvolume = \"1\\x7f\\x80\\x9b2J\\x9f\u00a03\" is not a whole "
+               "number; skipped";
+        QTest::newRow("C1 control in a line")
+            << QByteArray("[DEFAULT]\nno\xc2\x9b"
+                          "31mentry\n")
+            << "config.ini: line 2 ignored: no\\x9b31mentry";
+        // Shown text is cut after 40 characters, counted before escaping.
+        const QByteArray forty(40, 'v');
+        QTest::newRow("value of 40 characters shown whole")
+            << "[DEFAULT]\nmicvolume = " + forty + "\n"
+            << QString("config.ini: micvolume = \"" + forty + "\" is not a whole number; skipped");
+        QTest::newRow("longer value cut")
+            << "[DEFAULT]\nmicvolume = " + forty + "w\n"
+            << QString("config.ini: micvolume = \"" + forty + "[...]\" is not a whole number; skipped");
+        QTest::newRow("line of 40 characters shown whole")
+            << "[DEFAULT]\n" + forty + "\n" << QString("config.ini: line 2 ignored: " + forty);
+        QTest::newRow("10 MB line of NUL bytes")
+            << "[DEFAULT]\n" + QByteArray(10 * 1024 * 1024, '\0') + "\n"
+            << "config.ini: line 2 ignored: " + QString("\\x00").repeated(40) + "[...]";
+        QTest::newRow("escapes at the cut")
+            << "[DEFAULT]\nmicvolume = " + QByteArray(39, '1') + "\x1b\x1b\n"
+            << QString("config.ini: micvolume = \"" + QByteArray(39, '1') +
+                       "\\x1b[...]\" is not a whole number; skipped");
+        // A character outside the BMP is two UTF-16 units; it is never split.
+        QTest::newRow("no half character at the cut")
+            << "[DEFAULT]\n" + QByteArray(39, 'x') + "\xf0\x9f\x98\x80\n"
+            << QString("config.ini: line 2 ignored: " + QByteArray(39, 'x') + "[...]");
     }
     void problemLinesShowValuesPlainly() {
         QFETCH(QByteArray, text);

@@ -53,15 +53,26 @@ template <typename Fn> void forEachLine(const QByteArray& text, Fn&& use) {
     }
 }
 
-// File text as a printed line shows it: control characters as \xNN escapes.
+// Characters of file text shown in a printed line; the rest is cut.
+constexpr qsizetype kShownCharacters = 40;
+
+// File text as a printed line shows it: cut short, so a huge line cannot
+// flood the terminal, and the controls a terminal may act on (C0, DEL, C1)
+// as \xNN escapes.
 QString printable(const QString& text) {
+    qsizetype shown = std::min(text.size(), kShownCharacters);
+    if (shown < text.size() && text[shown - 1].isHighSurrogate())
+        --shown;
     QString out;
-    for (QChar c : text) {
-        if (c.unicode() < 0x20)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    for (qsizetype i = 0; i < shown; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
+            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
         else
-            out += c;
+            out += text[i];
     }
+    if (shown < text.size())
+        out += QStringLiteral("[...]");
     return out;
 }
 
