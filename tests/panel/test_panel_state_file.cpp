@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -247,6 +249,65 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, problem);
         QCOMPARE(panel_state::parseIni(text).problems, QStringList{problem});
+    }
+
+    // Only a regular file up to the size limit is read, also through a link;
+    // anything else is an error naming the file, and is left as it was.
+    void storedFileReading_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("readable");
+        const qint64 limit = panel_state::maxStateFileSize;
+        QTest::newRow("file at the size limit") << "file" << limit << true;
+        QTest::newRow("file one byte over the limit") << "file" << limit + 1 << false;
+        QTest::newRow("link to a file elsewhere") << "link to file" << qint64(150) << true;
+        QTest::newRow("link to a device") << "link to /dev/null" << qint64(0) << false;
+        QTest::newRow("folder") << "folder" << qint64(0) << false;
+    }
+    void storedFileReading() {
+        QFETCH(QString, kind);
+        QFETCH(qint64, size);
+        QFETCH(bool, readable);
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        const auto restoreHome =
+            qScopeGuard([this] { qputenv("XDG_DATA_HOME", home.path().toUtf8()); });
+        QVERIFY(QDir().mkpath(panel_state::stateFolder()));
+        const QString path = panel_state::stateFilePath();
+        if (kind == "file") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+        } else if (kind == "link to file") {
+            QFile target(data.path() + "/elsewhere.ini");
+            QVERIFY(target.open(QIODevice::WriteOnly) && target.resize(size));
+            target.close();
+            QVERIFY(QFile::link(target.fileName(), path));
+        } else if (kind == "link to /dev/null") {
+            QVERIFY(QFile::link("/dev/null", path));
+        } else {
+            QVERIFY(QDir().mkdir(path));
+        }
+        const auto what = [&] {
+            const QFileInfo info(path);
+            return QStringList{info.isSymLink() ? info.symLinkTarget() : QString(),
+                               info.isDir() ? "folder" : "not a folder",
+                               QString::number(info.size())};
+        };
+        const QStringList before = what();
+        if (readable) {
+            const auto text = panel_state::readStateFile();
+            QVERIFY(text);
+            QCOMPARE(text->size(), size);
+        } else {
+            try {
+                panel_state::readStateFile();
+                QFAIL("read without an error");
+            } catch (const Error& e) {
+                QVERIFY2(QString::fromUtf8(e.what()).startsWith("cannot read " + path + ": "),
+                         e.what());
+            }
+        }
+        QCOMPARE(what(), before);
     }
 
     void writesIntoPerUserFolder() {
