@@ -439,6 +439,23 @@ private slots:
         }
     }
 
+    // A link standing at the panel's lock file is not followed: start-up ends
+    // with one line naming it, and nothing appears at the link's target.
+    void linkAtLockFileEndsStartup() {
+        QTemporaryDir home;
+        Run run(home.path());
+        QVERIFY(QDir().mkpath(run.dataFolder()));
+        const QString target = home.path() + "/elsewhere";
+        QVERIFY(QFile::link(target, run.dataFolder() + "/panel.lock"));
+        run.startWithoutDevice();
+        QVERIFY(run.finish());
+        QCOMPARE(run.process.exitCode(), 1);
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines()[0].startsWith("cannot open " + run.dataFolder() + "/panel.lock"),
+                 qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(target));
+    }
+
     // Temporary files a crash left beside the stored file go at the next start.
     void leftoverTemporariesGoAtStart() {
         QTemporaryDir home;
