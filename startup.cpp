@@ -55,10 +55,15 @@ PanelLock::PanelLock() {
     if (!QDir().mkpath(folder))
         throw Error(("cannot create the folder " + folder).toStdString());
     const QString path = folder + QStringLiteral("/panel.lock");
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0)
-        throw Error(("cannot open " + path + ": " + QString::fromLocal8Bit(std::strerror(errno)))
-                        .toStdString());
+    // A link there is not followed: it could make the lock create or hold a
+    // file anywhere.
+    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                 0600);
+    if (fd_ < 0) {
+        const QString reason = errno == ELOOP ? QStringLiteral("it is a symbolic link")
+                                              : QString::fromLocal8Bit(std::strerror(errno));
+        throw Error(("cannot open " + path + ": " + reason).toStdString());
+    }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd_);

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -14,6 +15,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -47,9 +50,12 @@ public:
         }
     }
 
-    // `faults`: the launcher's --stall and --no-reply rules.
-    void startWithDevice(const QStringList& faults = {}) {
-        process.start(binary("zr4emu-run"), faults + QStringList{logPath(), binary("VestrelZR4")});
+    // `faults`: the launcher's --stall and --no-reply rules; `wrapper`: a
+    // command the launcher is run through.
+    void startWithDevice(const QStringList& faults = {}, const QStringList& wrapper = {}) {
+        const QStringList command = wrapper + QStringList{binary("zr4emu-run")} + faults +
+                                    QStringList{logPath(), binary("VestrelZR4")};
+        process.start(command[0], command.mid(1));
     }
     void startWithoutDevice() { process.start(binary("VestrelZR4"), {}); }
 
@@ -75,10 +81,28 @@ public:
 
     // Waits for the end of a run that ends by itself; false after 30 s.
     bool finish() {
-        const bool ended = process.waitForFinished(30000);
+        const bool ended =
+            process.state() == QProcess::NotRunning || process.waitForFinished(30000);
         out += QString::fromUtf8(process.readAllStandardOutput());
         err += QString::fromUtf8(process.readAllStandardError());
         return ended && process.exitStatus() == QProcess::NormalExit;
+    }
+    // Like finish(), for a run that might hang or grow without end: the
+    // program is killed after 30 s or once it holds more than 1 GB.
+    bool finishBounded() {
+        QElapsedTimer timer;
+        timer.start();
+        bool killed = false;
+        while (!killed && process.state() != QProcess::NotRunning &&
+               !process.waitForFinished(50)) {
+            const pid_t program = programPid();
+            if (timer.elapsed() > 30000 || (program > 0 && residentKilobytes(program) > 1 << 20)) {
+                if (program > 0)
+                    ::kill(program, SIGKILL);
+                killed = true;
+            }
+        }
+        return finish() && !killed;
     }
     // Waits until the device log holds a line ending in `suffix`.
     bool waitForRequest(const QString& suffix) {
@@ -99,6 +123,16 @@ public:
         if (!children.open(QIODevice::ReadOnly))
             return 0;
         return pid_t(children.readAll().trimmed().toInt());
+    }
+
+    static qint64 residentKilobytes(pid_t pid) {
+        QFile status("/proc/" + QString::number(pid) + "/status");
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmRSS:"))
+                return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        return 0;
     }
 
     QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
@@ -143,6 +177,37 @@ private:
     QString home_;
     QString dataHome_;
 };
+
+// Type, size, time and inode of what stands at the path, links not followed.
+QString lstatText(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("absent");
+    return QStringLiteral("%1 %2 %3.%4 %5")
+        .arg(info.st_mode, 0, 8)
+        .arg(info.st_size)
+        .arg(info.st_mtim.tv_sec)
+        .arg(info.st_mtim.tv_nsec)
+        .arg(info.st_ino);
+}
+
+// A command that runs another with file modes binding as for any user, when
+// root runs the tests; empty when that cannot be done here.
+QStringList withoutRootFilePowers() {
+    if (geteuid() != 0)
+        return {};
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (setpriv.isEmpty())
+        return {};
+    const QString powers = "-dac_override,-dac_read_search";
+    const QStringList command = {setpriv, "--inh-caps=" + powers, "--bounding-set=" + powers};
+    QProcess probe;
+    probe.start(setpriv, command.mid(1) + QStringList{"true"});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+        return {};
+    return command;
+}
 
 const QByteArray storedFile = "[DEFAULT]\nmicvolume = 40\nmicint = 1\nmic20db = 1\nmic48v = 1\n"
                               "speakervolume = -30\nmutestatus = 1\ndimstatus = 0\n\n";
@@ -348,6 +413,74 @@ private slots:
                 qPrintable(run.err));
         }
         QCOMPARE(run.stateFile(), stored);
+    }
+
+    // What stands at "config.ini" is read only when it is a regular file of a
+    // sane size that can be read. Anything else ends start-up before anything
+    // is stored: status 1, one line naming the file, and the file as it was.
+    void unusableStoredFileEndsStartup_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to an endless device") << "link to /dev/zero";
+        QTest::newRow("8 GB sparse file") << "sparse";
+        QTest::newRow("mode 000") << "mode 000";
+        QTest::newRow("mode 200: writable, not readable") << "mode 200";
+    }
+    void unusableStoredFileEndsStartup() {
+        QFETCH(QString, kind);
+        QTemporaryDir home;
+        Run run(home.path());
+        const QString path = run.dataFolder() + "/config.ini";
+        QVERIFY(QDir().mkpath(run.dataFolder()));
+        QStringList wrapper;
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "link to /dev/zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else if (kind == "sparse") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(8) << 30));
+        } else {
+            run.writeStateFile(storedFile);
+            QVERIFY(QFile::setPermissions(path, kind == "mode 200" ? QFile::WriteOwner
+                                                                   : QFile::Permissions()));
+            wrapper = withoutRootFilePowers();
+            if (geteuid() == 0 && wrapper.isEmpty())
+                QSKIP("root reads any file, and setpriv cannot drop that power here");
+        }
+        const QString before = lstatText(path);
+        run.startWithDevice({}, wrapper);
+        QVERIFY2(run.finishBounded(), qPrintable(run.out + run.err));
+        QCOMPARE(run.process.exitCode(), 1);
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines()[0].startsWith("cannot read " + path + ": "), qPrintable(run.err));
+        QVERIFY2(!run.out.contains("data for mac"), qPrintable(run.out));
+        QCOMPARE(lstatText(path), before);
+        QCOMPARE(QDir(run.dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                      QDir::NoDotAndDotDot,
+                                                  QDir::Name),
+                 (QStringList{"config.ini", "panel.lock"}));
+        if (kind.startsWith("mode")) {
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+            QCOMPARE(run.stateFile(), storedFile);
+        }
+    }
+
+    // A link standing at the panel's lock file is not followed: start-up ends
+    // with one line naming it, and nothing appears at the link's target.
+    void linkAtLockFileEndsStartup() {
+        QTemporaryDir home;
+        Run run(home.path());
+        QVERIFY(QDir().mkpath(run.dataFolder()));
+        const QString target = home.path() + "/elsewhere";
+        QVERIFY(QFile::link(target, run.dataFolder() + "/panel.lock"));
+        run.startWithoutDevice();
+        QVERIFY(run.finish());
+        QCOMPARE(run.process.exitCode(), 1);
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines()[0].startsWith("cannot open " + run.dataFolder() + "/panel.lock"),
+                 qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(target));
     }
 
     // Temporary files a crash left beside the stored file go at the next start.

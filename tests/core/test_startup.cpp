@@ -3,6 +3,7 @@
 #include "gui/core/errors.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -92,6 +93,43 @@ private slots:
             QFAIL("locked without a folder");
         } catch (const Error& e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(data.path() + "/Vestrel"), e.what());
+        }
+    }
+
+    // A link standing at "panel.lock" is not followed: no file appears at its
+    // target and an existing one is not touched.
+    void panelLockIsNoLink_data() {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("dangling link") << false;
+        QTest::newRow("link to a file") << true;
+    }
+    void panelLockIsNoLink() {
+        QFETCH(bool, targetExists);
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        QVERIFY(QDir().mkpath(data.path() + "/Vestrel"));
+        const QString target = data.path() + "/outside";
+        if (targetExists) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        const QString lockPath = data.path() + "/Vestrel/panel.lock";
+        QVERIFY(QFile::link(target, lockPath));
+        try {
+            PanelLock lock;
+            QFAIL("locked through a link");
+        } catch (const Error& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith("cannot open " + lockPath + ": "),
+                     e.what());
+        }
+        QCOMPARE(QFileInfo(lockPath).symLinkTarget(), target);
+        QFile file(target);
+        if (targetExists) {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArray("kept"));
+        } else {
+            QVERIFY(!file.exists());
         }
     }
 

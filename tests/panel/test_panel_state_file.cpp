@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -209,11 +211,103 @@ private slots:
         QTest::newRow("control characters in a line") << QByteArray("[DEFAULT]\nno\x07"
                                                                     "entry\n")
                                                       << "config.ini: line 2 ignored: no\\x07entry";
+        // DEL and the C1 controls (as UTF-8) are commands to some terminals too;
+        // U+00A0 is the first character past them.
+        QTest::newRow("DEL and C1 controls in a value")
+            << QByteArray("[DEFAULT]\nmicvolume = 1\x7f\xc2\x80\xc2\x9b"
+                          "2J\xc2\x9f\xc2\xa0"
+                          "3\n")
+            << "config.ini: micvolume = \"1\\x7f\\x80\\x9b2J\\x9f\u00a03\" is not a whole "
+               "number; skipped";
+        QTest::newRow("C1 control in a line")
+            << QByteArray("[DEFAULT]\nno\xc2\x9b"
+                          "31mentry\n")
+            << "config.ini: line 2 ignored: no\\x9b31mentry";
+        // Shown text is cut after 40 characters, counted before escaping.
+        const QByteArray forty(40, 'v');
+        QTest::newRow("value of 40 characters shown whole")
+            << "[DEFAULT]\nmicvolume = " + forty + "\n"
+            << QString("config.ini: micvolume = \"" + forty + "\" is not a whole number; skipped");
+        QTest::newRow("longer value cut")
+            << "[DEFAULT]\nmicvolume = " + forty + "w\n"
+            << QString("config.ini: micvolume = \"" + forty + "[...]\" is not a whole number; skipped");
+        QTest::newRow("line of 40 characters shown whole")
+            << "[DEFAULT]\n" + forty + "\n" << QString("config.ini: line 2 ignored: " + forty);
+        QTest::newRow("10 MB line of NUL bytes")
+            << "[DEFAULT]\n" + QByteArray(10 * 1024 * 1024, '\0') + "\n"
+            << "config.ini: line 2 ignored: " + QString("\\x00").repeated(40) + "[...]";
+        QTest::newRow("escapes at the cut")
+            << "[DEFAULT]\nmicvolume = " + QByteArray(39, '1') + "\x1b\x1b\n"
+            << QString("config.ini: micvolume = \"" + QByteArray(39, '1') +
+                       "\\x1b[...]\" is not a whole number; skipped");
+        // A character outside the BMP is two UTF-16 units; it is never split.
+        QTest::newRow("no half character at the cut")
+            << "[DEFAULT]\n" + QByteArray(39, 'x') + "\xf0\x9f\x98\x80\n"
+            << QString("config.ini: line 2 ignored: " + QByteArray(39, 'x') + "[...]");
     }
     void problemLinesShowValuesPlainly() {
         QFETCH(QByteArray, text);
         QFETCH(QString, problem);
         QCOMPARE(panel_state::parseIni(text).problems, QStringList{problem});
+    }
+
+    // Only a regular file up to the size limit is read, also through a link;
+    // anything else is an error naming the file, and is left as it was.
+    void storedFileReading_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("readable");
+        const qint64 limit = panel_state::maxStateFileSize;
+        QTest::newRow("file at the size limit") << "file" << limit << true;
+        QTest::newRow("file one byte over the limit") << "file" << limit + 1 << false;
+        QTest::newRow("link to a file elsewhere") << "link to file" << qint64(150) << true;
+        QTest::newRow("link to a device") << "link to /dev/null" << qint64(0) << false;
+        QTest::newRow("folder") << "folder" << qint64(0) << false;
+    }
+    void storedFileReading() {
+        QFETCH(QString, kind);
+        QFETCH(qint64, size);
+        QFETCH(bool, readable);
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toUtf8());
+        const auto restoreHome =
+            qScopeGuard([this] { qputenv("XDG_DATA_HOME", home.path().toUtf8()); });
+        QVERIFY(QDir().mkpath(panel_state::stateFolder()));
+        const QString path = panel_state::stateFilePath();
+        if (kind == "file") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+        } else if (kind == "link to file") {
+            QFile target(data.path() + "/elsewhere.ini");
+            QVERIFY(target.open(QIODevice::WriteOnly) && target.resize(size));
+            target.close();
+            QVERIFY(QFile::link(target.fileName(), path));
+        } else if (kind == "link to /dev/null") {
+            QVERIFY(QFile::link("/dev/null", path));
+        } else {
+            QVERIFY(QDir().mkdir(path));
+        }
+        const auto what = [&] {
+            const QFileInfo info(path);
+            return QStringList{info.isSymLink() ? info.symLinkTarget() : QString(),
+                               info.isDir() ? "folder" : "not a folder",
+                               QString::number(info.size())};
+        };
+        const QStringList before = what();
+        if (readable) {
+            const auto text = panel_state::readStateFile();
+            QVERIFY(text);
+            QCOMPARE(text->size(), size);
+        } else {
+            try {
+                panel_state::readStateFile();
+                QFAIL("read without an error");
+            } catch (const Error& e) {
+                QVERIFY2(QString::fromUtf8(e.what()).startsWith("cannot read " + path + ": "),
+                         e.what());
+            }
+        }
+        QCOMPARE(what(), before);
     }
 
     void writesIntoPerUserFolder() {

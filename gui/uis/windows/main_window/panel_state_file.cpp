@@ -6,10 +6,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vestrel::panel_state {
 
@@ -53,15 +59,26 @@ template <typename Fn> void forEachLine(const QByteArray& text, Fn&& use) {
     }
 }
 
-// File text as a printed line shows it: control characters as \xNN escapes.
+// Characters of file text shown in a printed line; the rest is cut.
+constexpr qsizetype kShownCharacters = 40;
+
+// File text as a printed line shows it: cut short, so a huge line cannot
+// flood the terminal, and the controls a terminal may act on (C0, DEL, C1)
+// as \xNN escapes.
 QString printable(const QString& text) {
+    qsizetype shown = std::min(text.size(), kShownCharacters);
+    if (shown < text.size() && text[shown - 1].isHighSurrogate())
+        --shown;
     QString out;
-    for (QChar c : text) {
-        if (c.unicode() < 0x20)
-            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+    for (qsizetype i = 0; i < shown; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
+            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
         else
-            out += c;
+            out += text[i];
     }
+    if (shown < text.size())
+        out += QStringLiteral("[...]");
     return out;
 }
 
@@ -174,10 +191,56 @@ void writeStateFile(const Values& values) {
 }
 
 std::optional<QByteArray> readStateFile() {
-    QFile file(stateFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    const QString path = stateFilePath();
+    const QByteArray name = QFile::encodeName(path);
+    const auto failure = [&path](const QString& reason) {
+        return Error(("cannot read " + path + ": " + reason).toStdString());
+    };
+    const auto systemFailure = [&failure] {
+        return failure(QString::fromLocal8Bit(std::strerror(errno)));
+    };
+    const QString notRegular = QStringLiteral("not a regular file");
+    const QString tooLarge = QStringLiteral("larger than %1 bytes").arg(maxStateFileSize);
+
+    // A link to a regular file is read; a device or FIFO is not even opened.
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw systemFailure();
+    }
+    if (!S_ISREG(info.st_mode))
+        throw failure(notRegular);
+    // What is opened is checked again: it may have been swapped meanwhile, and
+    // without O_NONBLOCK a FIFO would block the open.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw systemFailure();
+    }
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &info) != 0)
+        throw systemFailure();
+    if (!S_ISREG(info.st_mode))
+        throw failure(notRegular);
+    if (info.st_size > maxStateFileSize)
+        throw failure(tooLarge);
+    // The size may still grow while it is read.
+    QByteArray text;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw systemFailure();
+        if (got == 0)
+            return text;
+        text.append(buffer, got);
+        if (text.size() > maxStateFileSize)
+            throw failure(tooLarge);
+    }
 }
 
 void removeLeftoverTemporaries() {

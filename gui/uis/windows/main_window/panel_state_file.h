@@ -43,7 +43,14 @@ QString stateFilePath();
 // Error naming the path when the folder or the file cannot be written.
 void writeStateFile(const Values& values);
 
-// The file's content, or nothing when it does not exist or cannot be opened.
+// The most "config.ini" may hold: far above the ~150 bytes it is written with,
+// so that only a foreign or runaway file is refused.
+constexpr qint64 maxStateFileSize = 1024 * 1024;
+
+// The file's content, or nothing when it does not exist. Throws Error naming
+// the path when it is no regular file, is larger than maxStateFileSize or
+// cannot be read: a stored state that cannot be read is never taken as absent,
+// or it would be written over with the defaults.
 std::optional<QByteArray> readStateFile();
 
 // Removes the temporary files that interrupted writes left beside "config.ini"
