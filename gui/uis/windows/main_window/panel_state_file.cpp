@@ -175,17 +175,7 @@ std::optional<QByteArray> readStateFile() {
 }
 
 void removeLeftoverTemporaries() {
-    QDir folder(stateFolder());
-    const QStringList names =
-        folder.entryList({QStringLiteral("config.ini.??????")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : names) {
-        const QStringView suffix = QStringView(name).right(6);
-        const bool temporary = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
-            return c.unicode() < 128 && c.isLetterOrNumber();
-        });
-        if (temporary)
-            folder.remove(name);
-    }
+    whole_file::removeTemporaries(stateFolder(), QStringLiteral("config.ini"));
 }
 
 } // namespace vestrel::panel_state

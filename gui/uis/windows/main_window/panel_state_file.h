@@ -46,9 +46,9 @@ void writeStateFile(const Values& values);
 // The file's content, or nothing when it does not exist or cannot be opened.
 std::optional<QByteArray> readStateFile();
 
-// Removes the temporary files that interrupted writes left beside "config.ini"
-// ("config.ini." and six letters or digits). Only for the instance that holds
-// the panel lock: another one may be writing.
+// Removes the temporaries that interrupted writes of this program left beside
+// "config.ini", and nothing else. Only for the instance that holds the panel
+// lock: another one may be writing.
 void removeLeftoverTemporaries();
 
 } // namespace vestrel::panel_state
