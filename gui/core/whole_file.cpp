@@ -69,6 +69,10 @@ std::optional<QString> replace(const QString& path, const QByteArray& bytes) {
     const QByteArray nativeTarget = QFile::encodeName(target);
     struct stat existing {};
     const bool exists = ::stat(nativeTarget.constData(), &existing) == 0;
+    // Whatever else keeps it from being looked at (a loop of links) keeps it
+    // from being replaced too.
+    if (!exists && errno != ENOENT)
+        return systemError(errno);
     if (exists && S_ISDIR(existing.st_mode))
         return systemError(EISDIR);
     // A file its owner made read-only is not swapped for a writable one.

@@ -105,6 +105,7 @@ private slots:
     void fullDiskKeepsTheJsonFile_data();
     void replacedFileKeepsItsMode_data();
     void replacedFileKeepsItsMode();
+    void loopOfLinksIsNotReplaced();
     void fullDiskKeepsTheJsonFile();
     void readFromJsonNullOnMissingOrMalformed_data();
     void readFromJsonNullOnMissingOrMalformed();
@@ -578,6 +579,28 @@ void TestCoreFiles::replacedFileKeepsItsMode() {
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 07777), after);
     QCOMPARE(readBytes(file), QByteArray("{\n    \"a\": 1\n}"));
+}
+
+// Links that lead nowhere but to each other are the user's, not a file to
+// write: the write fails and leaves them.
+void TestCoreFiles::loopOfLinksIsNotReplaced() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("pannel.json");
+    QVERIFY(QFile::link(dir.filePath("other.json"), file));
+    QVERIFY(QFile::link(file, dir.filePath("other.json")));
+    try {
+        json_io::writeFile(file, Json{{"a", 1}});
+        QFAIL("the write reported success");
+    } catch (const ConfigError& e) {
+        QVERIFY2(QString(e.what()).startsWith(file + ": cannot write: " +
+                                              QString::fromLocal8Bit(std::strerror(ELOOP))),
+                 e.what());
+    }
+    QCOMPARE(QFileInfo(file).symLinkTarget(), dir.filePath("other.json"));
+    QCOMPARE(QFileInfo(dir.filePath("other.json")).symLinkTarget(), file);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                        QDir::NoDotAndDotDot),
+             (QStringList{"other.json", "pannel.json"}));
 }
 
 void TestCoreFiles::readFromJsonNullOnMissingOrMalformed_data() {
