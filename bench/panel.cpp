@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
                  "  against the bare transfer plus one durable write   ratio %.2fx (target <= "
                  "1.2x)\n",
                  knobStep / (transfer + store));
-    std::fprintf(report, "  of which the state file write (QSaveFile)     %6.3f ms\n", store);
+    std::fprintf(report, "  of which the state file write (synced)        %6.3f ms\n", store);
     std::fprintf(report, "  the same write + rename without fsync         %6.3f ms\n", storeNoSync);
     std::fprintf(report, "  a store of the bytes the file already holds   %6.3f ms\n",
                  storeUnchanged);

@@ -1,7 +1,8 @@
 #include "gui/core/json_io.h"
 
+#include "gui/core/whole_file.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 namespace vestrel::json_io {
 
@@ -18,13 +19,8 @@ void writeFile(const QString& path, const Json& value) {
     } catch (const nlohmann::json::exception& e) {
         throw ConfigError(path.toStdString() + ": cannot write: " + e.what());
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) !=
-            static_cast<qint64>(text.size()) ||
-        !file.commit())
-        throw ConfigError(path.toStdString() +
-                          ": cannot write: " + file.errorString().toStdString());
+    if (const auto reason = whole_file::replace(path, QByteArray::fromStdString(text)))
+        throw ConfigError(path.toStdString() + ": cannot write: " + reason->toStdString());
 }
 
 Json readFile(const QString& path) {

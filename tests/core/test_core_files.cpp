@@ -9,12 +9,19 @@
 #include "gui/core/paths.h"
 #include "gui/core/style_template.h"
 #include "support/capture_output.h"
+#include "support/small_disk.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <sys/stat.h>
 
 using namespace vestrel;
 
@@ -95,6 +102,11 @@ private slots:
     void storeToJsonRoundTripsNonAscii();
     void storeToJsonIntoMissingFolderIsSilent();
     void storeToJsonThatCannotSerialiseKeepsTheFile();
+    void fullDiskKeepsTheJsonFile_data();
+    void replacedFileKeepsItsMode_data();
+    void replacedFileKeepsItsMode();
+    void loopOfLinksIsNotReplaced();
+    void fullDiskKeepsTheJsonFile();
     void readFromJsonNullOnMissingOrMalformed_data();
     void readFromJsonNullOnMissingOrMalformed();
     void shippedDataFilesHoldEveryKey();
@@ -472,6 +484,123 @@ void TestCoreFiles::storeToJsonThatCannotSerialiseKeepsTheFile() {
     QCOMPARE(readBytes(app.core() + "/settings/pannel.json"), before);
     QCOMPARE(QDir(app.core() + "/settings").entryList(QDir::Files), QStringList{"pannel.json"});
     QCOMPARE(out.text() + err.text(), QString());
+}
+
+// A full file system: a small value still held in a write buffer when the
+// file is put in place must not leave it empty. Every writer of a JSON file
+// reports the failure its own way and keeps the old file whole.
+void TestCoreFiles::fullDiskKeepsTheJsonFile_data() {
+    QTest::addColumn<QString>("writer");
+    QTest::newRow("json_io::writeFile") << "writeFile";
+    QTest::newRow("Settings::serialize") << "serialize";
+    QTest::newRow("Settings::storeToJson") << "storeToJson";
+}
+
+void TestCoreFiles::fullDiskKeepsTheJsonFile() {
+    QFETCH(QString, writer);
+    test::SmallDisk disk;
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.reason()));
+    paths::setApplicationFolderForTesting(disk.path());
+    Settings::resetForTesting();
+    const auto restore = qScopeGuard([] {
+        paths::setApplicationFolderForTesting({});
+        Settings::resetForTesting();
+    });
+    const QString folder = disk.path() + "/gui/core/settings";
+    const QString file = folder + (writer == "storeToJson" ? "/pannel.json" : "/settings.json");
+    QVERIFY(QDir().mkpath(folder));
+    const Json old = Json::parse(R"({"theme_name": "vestrel_dark", "WindowWidth": 1280})");
+    json_io::writeFile(file, old);
+    const QByteArray before = readBytes(file);
+    QVERIFY(!before.isEmpty());
+    disk.fill();
+
+    const Json small{{"a", 1}};
+    test::CaptureOutput out;
+    test::CaptureOutput err(STDERR_FILENO);
+    std::optional<QString> failure;
+    try {
+        if (writer == "writeFile") {
+            json_io::writeFile(file, small);
+        } else if (writer == "serialize") {
+            Settings settings;
+            settings.items = small;
+            settings.serialize();
+        } else {
+            Settings::storeToJson("pannel.json", small);
+        }
+    } catch (const ConfigError& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    err.restore();
+    out.restore();
+    QCOMPARE(out.text() + err.text(), QString());
+    if (writer == "storeToJson") {
+        QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+    } else {
+        QVERIFY2(failure, "the write reported success on a full disk");
+        QVERIFY2(failure->startsWith(file + ": cannot write: ") &&
+                     failure->contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                 qPrintable(*failure));
+    }
+    QCOMPARE(readBytes(file), before);
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
+
+    disk.release();
+    json_io::writeFile(file, small);
+    QCOMPARE(readBytes(file), QByteArray("{\n    \"a\": 1\n}"));
+}
+
+// A replaced file keeps the permissions it had; a new one gets the usual
+// ones of the user's umask.
+void TestCoreFiles::replacedFileKeepsItsMode_data() {
+    QTest::addColumn<int>("before"); // -1: no file yet
+    QTest::addColumn<int>("after");
+    QTest::newRow("new file") << -1 << 0644;
+    QTest::newRow("owner only") << 0600 << 0600;
+    QTest::newRow("group may read") << 0640 << 0640;
+    QTest::newRow("group may write") << 0660 << 0660;
+}
+
+void TestCoreFiles::replacedFileKeepsItsMode() {
+    QFETCH(int, before);
+    QFETCH(int, after);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("pannel.json");
+    const mode_t savedMask = ::umask(022);
+    const auto restore = qScopeGuard([savedMask] { ::umask(savedMask); });
+    if (before >= 0) {
+        writeBytes(file, "{}");
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(before)), 0);
+    }
+    json_io::writeFile(file, Json{{"a", 1}});
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), after);
+    QCOMPARE(readBytes(file), QByteArray("{\n    \"a\": 1\n}"));
+}
+
+// Links that lead nowhere but to each other are the user's, not a file to
+// write: the write fails and leaves them.
+void TestCoreFiles::loopOfLinksIsNotReplaced() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("pannel.json");
+    QVERIFY(QFile::link(dir.filePath("other.json"), file));
+    QVERIFY(QFile::link(file, dir.filePath("other.json")));
+    try {
+        json_io::writeFile(file, Json{{"a", 1}});
+        QFAIL("the write reported success");
+    } catch (const ConfigError& e) {
+        QVERIFY2(QString(e.what()).startsWith(file + ": cannot write: " +
+                                              QString::fromLocal8Bit(std::strerror(ELOOP))),
+                 e.what());
+    }
+    QCOMPARE(QFileInfo(file).symLinkTarget(), dir.filePath("other.json"));
+    QCOMPARE(QFileInfo(dir.filePath("other.json")).symLinkTarget(), file);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                        QDir::NoDotAndDotDot),
+             (QStringList{"other.json", "pannel.json"}));
 }
 
 void TestCoreFiles::readFromJsonNullOnMissingOrMalformed_data() {

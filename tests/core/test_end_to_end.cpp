@@ -483,23 +483,35 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
     }
 
-    // Temporary files a crash left beside the stored file go at the next start.
+    // Temporary files a crash left beside the stored file go at the next start;
+    // the user's own files there stay, whatever their names.
     void leftoverTemporariesGoAtStart() {
         QTemporaryDir home;
         Run run(home.path());
         run.writeStateFile(storedFile);
-        for (const char* name : {"config.ini.k3Xq9Z", "config.ini.Ab12Cd", "notes.txt"}) {
-            QFile file(run.dataFolder() + '/' + QLatin1String(name));
+        const QStringList leftovers = {"config.ini.vestrel-tmp-k3Xq9Z",
+                                       "config.ini.vestrel-tmp-Ab12Cd"};
+        const QStringList users = {"config.ini.backup", "config.ini.before", "config.ini.saved1",
+                                   "Config.Ini.qwerty", "config.ini.202412", "config.ini.k3Xq9Z",
+                                   "notes.txt"};
+        for (const QString& name : leftovers + users) {
+            QFile file(run.dataFolder() + '/' + name);
             QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name.toUtf8());
         }
         run.startWithDevice();
         QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
         const QStringList files =
             QDir(run.dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         run.stop();
-        QVERIFY2(!files.contains("config.ini.k3Xq9Z") && !files.contains("config.ini.Ab12Cd"),
-                 qPrintable(files.join(' ')));
-        QVERIFY(files.contains("notes.txt") && files.contains("config.ini"));
+        QStringList expected = users + QStringList{"config.ini", "panel.lock"};
+        expected.sort();
+        QCOMPARE(files, expected);
+        for (const QString& name : users) {
+            QFile file(run.dataFolder() + '/' + name);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), name.toUtf8());
+        }
     }
 
     // Qt asks every image plug-in about a PNG read by suffix or format name,

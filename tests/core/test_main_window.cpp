@@ -23,6 +23,7 @@
 #include "support/chrome_host.h"
 #include "support/capture_output.h"
 #include "support/small_disk.h"
+#include "support/state_folder_events.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,13 +36,13 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace vestrel;
 namespace emu = vestrel::zr4emu;
 using vestrel::test::setRequests;
+using vestrel::test::StateFolderEvents;
 
 namespace {
 
@@ -76,52 +77,6 @@ const QString padOn = "21 01 01 01 00 5A 01 00 | 00";
 const QString phantomOff = "21 01 01 00 00 5B 01 00 | 00";
 const QString muteOff = "21 01 00 01 00 03 01 00 | 00";
 const QString muteOn = "21 01 00 01 00 03 01 00 | 01";
-
-// What happens to "config.ini" in the data folder, as the kernel reports it:
-// a replacement is a rename onto the name, a temporary is a new
-// "config.ini.XXXXXX", an in-place write is a write to "config.ini" itself.
-class StateFolderEvents {
-public:
-    StateFolderEvents() : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        if (fd_ >= 0)
-            inotify_add_watch(fd_, QFile::encodeName(panel_state::stateFolder()).constData(),
-                              IN_CREATE | IN_MOVED_TO | IN_MODIFY);
-    }
-    ~StateFolderEvents() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    StateFolderEvents(const StateFolderEvents&) = delete;
-    StateFolderEvents& operator=(const StateFolderEvents&) = delete;
-
-    int replaced() { return read(), replaced_; }
-    int temporaries() { return read(), temporaries_; }
-    int writtenInPlace() { return read(), writtenInPlace_; }
-
-private:
-    void read() {
-        alignas(inotify_event) char buffer[4096];
-        ssize_t size;
-        while (fd_ >= 0 && (size = ::read(fd_, buffer, sizeof buffer)) > 0) {
-            for (ssize_t at = 0; at < size;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                const QByteArray name(event->len ? event->name : "");
-                if (name == "config.ini") {
-                    replaced_ += (event->mask & IN_MOVED_TO) != 0;
-                    writtenInPlace_ += (event->mask & IN_MODIFY) != 0;
-                } else if (name.startsWith("config.ini.") && (event->mask & IN_CREATE)) {
-                    ++temporaries_;
-                }
-                at += ssize_t(sizeof(inotify_event) + event->len);
-            }
-        }
-    }
-
-    int fd_;
-    int replaced_ = 0;
-    int temporaries_ = 0;
-    int writtenInPlace_ = 0;
-};
 
 // The file's identity and last change: equal only if it was left alone.
 QByteArray fileStamp() {

@@ -1,6 +1,7 @@
 #include "gui/core/errors.h"
 #include "gui/uis/windows/main_window/panel_state_file.h"
 #include "support/small_disk.h"
+#include "support/state_folder_events.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,6 +22,17 @@ using panel_state::Values;
 Q_DECLARE_METATYPE(ReadValues)
 
 namespace {
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
 ReadValues only(panel_state::Key key, int value) {
     ReadValues values;
     values[key] = value;
@@ -368,29 +380,85 @@ private slots:
         qputenv("XDG_DATA_HOME", home.path().toUtf8());
     }
 
-    // What an interrupted write leaves is "config.ini." and six letters or
-    // digits; nothing else in the folder is touched.
-    void leftoverTemporariesRemoved() {
-        QDir(panel_state::stateFolder()).removeRecursively();
-        QVERIFY(QDir().mkpath(panel_state::stateFolder() + "/config.ini.Folder"));
-        const QStringList left = {"config.ini.aB3xZ9", "config.ini.000000", "config.ini.QWERTY"};
-        const QStringList kept = {"config.ini",         "config.ini.bak",    "config.ini.aB3xZ",
-                                  "config.ini.aB3xZ9x", "config.ini.aB-xZ9", "other.ini.aB3xZ9",
-                                  "panel.lock"};
-        for (const QString& name : left + kept) {
-            QFile file(panel_state::stateFolder() + '/' + name);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-        }
+    // The sweep at start removes only what an interrupted write of the program
+    // left: "config.ini.vestrel-tmp-" and six letters or digits, exactly, as a
+    // regular file. Whatever else the user keeps beside the state file stays,
+    // a link or a folder named like a temporary included, and the file a link
+    // points to.
+    void sweepKeepsWhatItDidNotMake_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind"); // "file", "link", "folder link" or "folder"
+        for (const char* name :
+             {"config.ini.backup", "config.ini.before", "config.ini.saved1", "Config.Ini.qwerty",
+              "config.ini.202412", "config.ini.QWERTY", "config.ini.bak", "config.ini.aB3xZ9",
+              "CONFIG.INI.vestrel-tmp-Ab12Cd", "config.ini.Vestrel-Tmp-Ab12Cd",
+              "config.ini.vestrel-tmp-Ab12C", "config.ini.vestrel-tmp-Ab12Cde",
+              "config.ini.vestrel-tmp-Ab-2Cd", "config.ini.vestrel-tmp-Ab12C\xc3\xa9",
+              ".config.ini.vestrel-tmp-Ab12Cd", "other.ini.vestrel-tmp-Ab12Cd", "panel.lock"})
+            QTest::newRow(name) << QString::fromUtf8(name) << "file";
+        QTest::newRow("link named like a temporary") << "config.ini.vestrel-tmp-Ab12Cd"
+                                                     << "link";
+        QTest::newRow("link to a folder") << "config.ini.vestrel-tmp-Zz09aB"
+                                          << "folder link";
+        QTest::newRow("folder named like a temporary") << "config.ini.vestrel-tmp-Ab12Cd"
+                                                       << "folder";
+    }
+    void sweepKeepsWhatItDidNotMake() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        const QString folder = panel_state::stateFolder();
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray mine = "the user's own\n";
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("mine.ini");
+        writeBytes(target, mine);
+        const QString path = folder + '/' + name;
+        if (kind == "file")
+            writeBytes(path, mine);
+        else if (kind == "link")
+            QVERIFY(QFile::link(target, path));
+        else if (kind == "folder link")
+            QVERIFY(QFile::link(elsewhere.path(), path));
+        else
+            QVERIFY(QDir().mkpath(path + "/inside"));
         panel_state::removeLeftoverTemporaries();
-        QStringList expected = kept + QStringList{"config.ini.Folder"};
-        expected.sort();
-        QCOMPARE(QDir(panel_state::stateFolder())
-                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
-                 expected);
+        const QFileInfo left(path);
+        QVERIFY2(left.exists() || left.isSymLink(), qPrintable(name + " was removed"));
+        if (kind == "file")
+            QCOMPARE(readBytes(path), mine);
+        if (kind == "folder")
+            QVERIFY(QFileInfo(path + "/inside").isDir());
+        QCOMPARE(readBytes(target), mine);
+    }
+
+    // What a write interrupted between making its temporary and renaming it
+    // leaves is removed at the next start.
+    void crashLeftoversAreRemoved() {
+        const QString folder = panel_state::stateFolder();
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        panel_state::writeStateFile({6, 0, 0, 0, -80, 0, 0});
+        test::StateFolderEvents events;
+        panel_state::writeStateFile({7, 0, 0, 0, -80, 0, 0});
+        const QStringList made = events.temporaryNames();
+        QCOMPARE(made.size(), 1);
+        // The same name again, as a crash before the rename would leave it,
+        // and one of another write.
+        writeBytes(folder + '/' + made[0], "[DEFAULT]\nmicvol");
+        writeBytes(folder + "/config.ini.vestrel-tmp-Zz09aB", {});
+        writeBytes(folder + "/panel.lock", {});
+        panel_state::removeLeftoverTemporaries();
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                            QDir::NoDotAndDotDot,
+                                        QDir::Name),
+                 (QStringList{"config.ini", "panel.lock"}));
+        QCOMPARE(readBytes(panel_state::stateFilePath()),
+                 panel_state::iniText({7, 0, 0, 0, -80, 0, 0}));
         // No folder: nothing to do, nothing created.
-        QDir(panel_state::stateFolder()).removeRecursively();
+        QDir(folder).removeRecursively();
         panel_state::removeLeftoverTemporaries();
-        QVERIFY(!QDir(panel_state::stateFolder()).exists());
+        QVERIFY(!QDir(folder).exists());
     }
 
 private:

@@ -1,11 +1,11 @@
 #include "gui/uis/windows/main_window/panel_state_file.h"
 
 #include "gui/core/errors.h"
+#include "gui/core/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
 
@@ -180,14 +180,8 @@ void writeStateFile(const Values& values) {
     const QString folder = stateFolder();
     if (!QDir().mkpath(folder))
         throw Error(("cannot create the folder " + folder).toStdString());
-    QSaveFile file(stateFilePath());
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(("cannot write " + file.fileName() + ": " + file.errorString()).toStdString());
-    // commit() does not see a failure of the final buffered write (a full disk)
-    // and would put the short file in place: flush and check first, so the old
-    // file stays unless every byte was written.
-    if (file.write(text) != text.size() || !file.flush() || !file.commit())
-        throw Error(("cannot write " + file.fileName() + ": " + file.errorString()).toStdString());
+    if (const auto reason = whole_file::replace(stateFilePath(), text))
+        throw Error(("cannot write " + stateFilePath() + ": " + *reason).toStdString());
 }
 
 std::optional<QByteArray> readStateFile() {
@@ -244,17 +238,7 @@ std::optional<QByteArray> readStateFile() {
 }
 
 void removeLeftoverTemporaries() {
-    QDir folder(stateFolder());
-    const QStringList names =
-        folder.entryList({QStringLiteral("config.ini.??????")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : names) {
-        const QStringView suffix = QStringView(name).right(6);
-        const bool temporary = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
-            return c.unicode() < 128 && c.isLetterOrNumber();
-        });
-        if (temporary)
-            folder.remove(name);
-    }
+    whole_file::removeTemporaries(stateFolder(), QStringLiteral("config.ini"));
 }
 
 } // namespace vestrel::panel_state

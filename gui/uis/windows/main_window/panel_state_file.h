@@ -53,9 +53,9 @@ constexpr qint64 maxStateFileSize = 1024 * 1024;
 // or it would be written over with the defaults.
 std::optional<QByteArray> readStateFile();
 
-// Removes the temporary files that interrupted writes left beside "config.ini"
-// ("config.ini." and six letters or digits). Only for the instance that holds
-// the panel lock: another one may be writing.
+// Removes the temporaries that interrupted writes of this program left beside
+// "config.ini", and nothing else. Only for the instance that holds the panel
+// lock: another one may be writing.
 void removeLeftoverTemporaries();
 
 } // namespace vestrel::panel_state

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// The one way the program writes a file it owns: whole, or not at all.
+namespace vestrel::whole_file {
+
+// Replaces the file at `path` with `bytes`. They go to a temporary beside it,
+// which is flushed to the disk and then renamed over the file, so a reader, a
+// crash or a full disk finds the old file or the new one, never a part. A
+// link at `path` is followed: the file it leads to is replaced, with the mode
+// it had. Returns the reason (the system's text) when the file could not be
+// replaced; the old one is then as it was and no temporary is left.
+[[nodiscard]] std::optional<QString> replace(const QString& path, const QByteArray& bytes);
+
+// True when `name` is exactly the name replace() gives a temporary of the file
+// named `fileName`: that name, ".vestrel-tmp-" and six ASCII letters or digits.
+bool isTemporaryOf(const QString& name, const QString& fileName);
+
+// Removes, from `folder`, the temporaries of `fileName` that an interrupted
+// replace() left: regular files of exactly that name, never a link, a folder
+// or anything else. Only for a caller that knows no replace() of that file can
+// be running meanwhile.
+void removeTemporaries(const QString& folder, const QString& fileName);
+
+} // namespace vestrel::whole_file
