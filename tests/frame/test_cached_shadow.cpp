@@ -161,6 +161,16 @@ private slots:
         QCOMPARE(frame.shadow->color(), QColor(0, 0, 0, 160));
     }
 
+    // The settings belong to whoever deletes them; the frame's pointer then
+    // reads empty instead of pointing at freed memory.
+    void deletedShadowSettingsLeaveNoDanglingPointer() {
+        TempAppFolder app;
+        PyWindow frame(nullptr);
+        QVERIFY(frame.shadow);
+        delete frame.shadow;
+        QVERIFY(!frame.shadow);
+    }
+
     // grab() after each change matches the plain effect; only a change of the
     // shadow's shape blurs again.
     void grabMatchesPlainEffect_data() {

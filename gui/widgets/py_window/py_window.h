@@ -3,11 +3,12 @@
 #include "gui/core/config_value.h"
 
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QPointer>
 #include <QString>
 
 #include <optional>
 
-class QGraphicsDropShadowEffect;
 class QHBoxLayout;
 
 namespace vestrel {
@@ -66,8 +67,8 @@ public:
     // The frame's box layout; QWidget::layout() returns the same object.
     QHBoxLayout* layout_ = nullptr;
     // The shadow's settings; drawn beneath the frame (see CachedDropShadow), not
-    // installed on it.
-    QGraphicsDropShadowEffect* shadow = nullptr;
+    // installed on it. Guarded: whoever holds it may delete it.
+    QPointer<QGraphicsDropShadowEffect> shadow;
 };
 
 } // namespace vestrel
