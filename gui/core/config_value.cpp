@@ -19,10 +19,19 @@ std::string keyPathText(std::initializer_list<const char*> keys) {
 const Json& lookUp(const Json& items, std::initializer_list<const char*> keys,
                    const QString& file) {
     const Json* node = &items;
+    std::string parent;
     for (const char* key : keys) {
-        if (!node->is_object() || !node->contains(key))
+        if (!node->is_object()) {
+            const std::string found = std::string(" is not an object (found ") +
+                                      node->type_name() + ")";
+            throw ConfigError(file.toStdString() + ": " +
+                              (parent.empty() ? "the top-level value" : "key '" + parent + "'") +
+                              found);
+        }
+        if (!node->contains(key))
             throw ConfigError(file.toStdString() + ": missing key '" + keyPathText(keys) + "'");
         node = &(*node)[key];
+        parent += (parent.empty() ? "" : ".") + std::string(key);
     }
     return *node;
 }

@@ -241,7 +241,13 @@ void TestCoreFiles::settingsTopLevelArrayConstructsButLookUpFails() {
     app.writeSettings("[1, 2]");
     Settings s;
     QVERIFY(s.items.is_array());
-    QVERIFY_THROWS_EXCEPTION(ConfigError, configInt(s.items, {"time_animation"}, "settings.json"));
+    try {
+        configInt(s.items, {"time_animation"}, "settings.json");
+        QFAIL("the look-up should fail");
+    } catch (const ConfigError& e) {
+        QCOMPARE(QString(e.what()),
+                 "settings.json: the top-level value is not an object (found array)");
+    }
 }
 
 void TestCoreFiles::everyConstructionReadsTheFileAgain() {
@@ -358,7 +364,13 @@ void TestCoreFiles::configValuesCheckTypes_data() {
     QTest::newRow("int as text") << "int" << QByteArray(R"({"a": {"b": "3"}})") << false << "";
     QTest::newRow("int as double") << "int" << QByteArray(R"({"a": {"b": 3.5}})") << false << "";
     QTest::newRow("int missing") << "int" << QByteArray(R"({"a": {}})") << false << "";
-    QTest::newRow("parent not object") << "int" << QByteArray(R"({"a": 1})") << false << "";
+    // A parent of another type is named as the fault, not its missing child.
+    QTest::newRow("parent not object")
+        << "int" << QByteArray(R"({"a": 1})") << false << "key 'a' is not an object (found number)";
+    QTest::newRow("parent is an array") << "string" << QByteArray(R"({"a": [{"b": "x"}]})")
+                                        << false << "key 'a' is not an object (found array)";
+    QTest::newRow("parent is null")
+        << "pair" << QByteArray(R"({"a": null})") << false << "key 'a' is not an object (found null)";
     QTest::newRow("bool") << "bool" << QByteArray(R"({"a": {"b": true}})") << true << "";
     QTest::newRow("bool as int") << "bool" << QByteArray(R"({"a": {"b": 1}})") << false << "";
     QTest::newRow("string") << "string" << QByteArray(R"({"a": {"b": "x"}})") << true << "";
