@@ -22,8 +22,8 @@ const Json& lookUp(const Json& items, std::initializer_list<const char*> keys,
     std::string parent;
     for (const char* key : keys) {
         if (!node->is_object()) {
-            const std::string found = std::string(" is not an object (found ") +
-                                      node->type_name() + ")";
+            const std::string found =
+                std::string(" is not an object (found ") + node->type_name() + ")";
             throw ConfigError(file.toStdString() + ": " +
                               (parent.empty() ? "the top-level value" : "key '" + parent + "'") +
                               found);
