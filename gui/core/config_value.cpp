@@ -62,6 +62,19 @@ bool fitsInt(const Json& v) {
 const std::string intRange = std::to_string(std::numeric_limits<int>::min()) + " to " +
                              std::to_string(std::numeric_limits<int>::max());
 
+// Empty when every number lies within the pixel limit; else what is wrong.
+std::string pixelProblem(std::initializer_list<int> numbers, const std::string& unit,
+                         const std::string& found) {
+    for (int n : numbers)
+        if (n > kLargestPixelSize)
+            return "must not exceed " + std::to_string(kLargestPixelSize) + unit + ", not " + found;
+    for (int n : numbers)
+        if (n < -kLargestPixelSize)
+            return "must not be below " + std::to_string(-kLargestPixelSize) + unit + ", not " +
+                   found;
+    return {};
+}
+
 } // namespace
 
 int configInt(const Json& items, std::initializer_list<const char*> keys, const QString& file) {
@@ -112,6 +125,25 @@ std::pair<int, int> configIntPair(const Json& items, std::initializer_list<const
     return {v[0].get<int>(), v[1].get<int>()};
 }
 
+int configPixels(const Json& items, std::initializer_list<const char*> keys, const QString& file) {
+    const int n = configInt(items, keys, file);
+    const std::string problem = pixelProblem({n}, " pixels", std::to_string(n));
+    if (!problem.empty())
+        detail::badValue(file, keys, problem);
+    return n;
+}
+
+std::pair<int, int> configPixelPair(const Json& items, std::initializer_list<const char*> keys,
+                                    const QString& file) {
+    const auto size = configIntPair(items, keys, file);
+    const std::string problem =
+        pixelProblem({size.first, size.second}, " pixels per side",
+                     "[" + std::to_string(size.first) + ", " + std::to_string(size.second) + "]");
+    if (!problem.empty())
+        detail::badValue(file, keys, problem);
+    return size;
+}
+
 int configInt(const ConfigItems& source, std::initializer_list<const char*> keys) {
     return configInt(source.items, keys, source.file);
 }
@@ -127,6 +159,15 @@ QString configString(const ConfigItems& source, std::initializer_list<const char
 std::pair<int, int> configIntPair(const ConfigItems& source,
                                   std::initializer_list<const char*> keys) {
     return configIntPair(source.items, keys, source.file);
+}
+
+int configPixels(const ConfigItems& source, std::initializer_list<const char*> keys) {
+    return configPixels(source.items, keys, source.file);
+}
+
+std::pair<int, int> configPixelPair(const ConfigItems& source,
+                                    std::initializer_list<const char*> keys) {
+    return configPixelPair(source.items, keys, source.file);
 }
 
 } // namespace vestrel

@@ -256,6 +256,12 @@ private slots:
                                 " levels of arrays and objects";
         QTest::newRow("settings nested too deep") << "settings" << deepMember() << tooDeep;
         QTest::newRow("theme nested too deep") << "theme" << deepMember() << tooDeep;
+        vestrel::Json sizes = vestrel::test::TempAppFolder::realSettings();
+        sizes["lef_menu_size"]["minimum"] = 1500000000;
+        sizes["left_menu_content_margins"] = 1500000000;
+        QTest::newRow("left menu sizes that overflow their sum")
+            << "settings" << QByteArray::fromStdString(vestrel::json_io::writtenForm(sizes))
+            << ": key 'left_menu_content_margins' must not exceed 32767 pixels, not 1500000000";
     }
     void unusableFileEndsStartup() {
         QFETCH(QString, file);
