@@ -19,10 +19,19 @@ std::string keyPathText(std::initializer_list<const char*> keys) {
 const Json& lookUp(const Json& items, std::initializer_list<const char*> keys,
                    const QString& file) {
     const Json* node = &items;
+    std::string parent;
     for (const char* key : keys) {
-        if (!node->is_object() || !node->contains(key))
+        if (!node->is_object()) {
+            const std::string found =
+                std::string(" is not an object (found ") + node->type_name() + ")";
+            throw ConfigError(file.toStdString() + ": " +
+                              (parent.empty() ? "the top-level value" : "key '" + parent + "'") +
+                              found);
+        }
+        if (!node->contains(key))
             throw ConfigError(file.toStdString() + ": missing key '" + keyPathText(keys) + "'");
         node = &(*node)[key];
+        parent += (parent.empty() ? "" : ".") + std::string(key);
     }
     return *node;
 }
@@ -52,6 +61,19 @@ bool fitsInt(const Json& v) {
 
 const std::string intRange = std::to_string(std::numeric_limits<int>::min()) + " to " +
                              std::to_string(std::numeric_limits<int>::max());
+
+// Empty when every number lies within the pixel limit; else what is wrong.
+std::string pixelProblem(std::initializer_list<int> numbers, const std::string& unit,
+                         const std::string& found) {
+    for (int n : numbers)
+        if (n > kLargestPixelSize)
+            return "must not exceed " + std::to_string(kLargestPixelSize) + unit + ", not " + found;
+    for (int n : numbers)
+        if (n < -kLargestPixelSize)
+            return "must not be below " + std::to_string(-kLargestPixelSize) + unit + ", not " +
+                   found;
+    return {};
+}
 
 } // namespace
 
@@ -103,6 +125,25 @@ std::pair<int, int> configIntPair(const Json& items, std::initializer_list<const
     return {v[0].get<int>(), v[1].get<int>()};
 }
 
+int configPixels(const Json& items, std::initializer_list<const char*> keys, const QString& file) {
+    const int n = configInt(items, keys, file);
+    const std::string problem = pixelProblem({n}, " pixels", std::to_string(n));
+    if (!problem.empty())
+        detail::badValue(file, keys, problem);
+    return n;
+}
+
+std::pair<int, int> configPixelPair(const Json& items, std::initializer_list<const char*> keys,
+                                    const QString& file) {
+    const auto size = configIntPair(items, keys, file);
+    const std::string problem =
+        pixelProblem({size.first, size.second}, " pixels per side",
+                     "[" + std::to_string(size.first) + ", " + std::to_string(size.second) + "]");
+    if (!problem.empty())
+        detail::badValue(file, keys, problem);
+    return size;
+}
+
 int configInt(const ConfigItems& source, std::initializer_list<const char*> keys) {
     return configInt(source.items, keys, source.file);
 }
@@ -118,6 +159,15 @@ QString configString(const ConfigItems& source, std::initializer_list<const char
 std::pair<int, int> configIntPair(const ConfigItems& source,
                                   std::initializer_list<const char*> keys) {
     return configIntPair(source.items, keys, source.file);
+}
+
+int configPixels(const ConfigItems& source, std::initializer_list<const char*> keys) {
+    return configPixels(source.items, keys, source.file);
+}
+
+std::pair<int, int> configPixelPair(const ConfigItems& source,
+                                    std::initializer_list<const char*> keys) {
+    return configPixelPair(source.items, keys, source.file);
 }
 
 } // namespace vestrel

@@ -41,11 +41,27 @@ QString configString(const Json& items, std::initializer_list<const char*> keys,
 std::pair<int, int> configIntPair(const Json& items, std::initializer_list<const char*> keys,
                                   const QString& file);
 
+// X11 keeps a window's sides in 16 bits; a larger size cannot be shown, and
+// some platforms crash allocating its backing store. Every size, margin and
+// width of the settings is held to it on both sides of zero, so that sums of a
+// few of them stay far within int.
+constexpr int kLargestPixelSize = 32767;
+
+// An integer number of pixels (a size, margin or width) within
+// kLargestPixelSize either side of zero.
+int configPixels(const Json& items, std::initializer_list<const char*> keys, const QString& file);
+// An array of two such integers, width first, such as "startup_size".
+std::pair<int, int> configPixelPair(const Json& items, std::initializer_list<const char*> keys,
+                                    const QString& file);
+
 // The same, naming the file the object was read from.
 int configInt(const ConfigItems& source, std::initializer_list<const char*> keys);
 bool configBool(const ConfigItems& source, std::initializer_list<const char*> keys);
 QString configString(const ConfigItems& source, std::initializer_list<const char*> keys);
 std::pair<int, int> configIntPair(const ConfigItems& source,
                                   std::initializer_list<const char*> keys);
+int configPixels(const ConfigItems& source, std::initializer_list<const char*> keys);
+std::pair<int, int> configPixelPair(const ConfigItems& source,
+                                    std::initializer_list<const char*> keys);
 
 } // namespace vestrel

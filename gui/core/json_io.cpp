@@ -6,6 +6,35 @@
 
 namespace vestrel::json_io {
 
+namespace {
+
+// Counted on the text before parsing, so a deep value is never built; brackets
+// inside strings are text. Malformed text may count oddly, but the parser
+// refuses it anyway.
+bool nestsTooDeep(const QByteArray& bytes) {
+    int depth = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepestNesting)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::string writtenForm(const Json& value) {
     return value.dump(4, ' ', true);
 }
@@ -35,6 +64,9 @@ Json readFile(const QString& path) {
     // The JSON library would skip a byte-order mark; the file format does not allow one.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         throw ConfigError(path.toStdString() + ": not valid JSON: starts with a byte-order mark");
+    if (nestsTooDeep(bytes))
+        throw ConfigError(path.toStdString() + ": nested too deep: more than " +
+                          std::to_string(kDeepestNesting) + " levels of arrays and objects");
     try {
         return Json::parse(bytes.constBegin(), bytes.constEnd());
     } catch (const nlohmann::json::exception& e) {

@@ -14,8 +14,14 @@ std::string writtenForm(const Json& value);
 // on failure, leaving any earlier file as it was.
 void writeFile(const QString& path, const Json& value);
 
+// Arrays and objects nested deeper than this are refused while reading: the
+// JSON value copies its members recursively (an object does so while it grows),
+// so a few hundred thousand levels run out of stack. No real file comes near it.
+constexpr int kDeepestNesting = 256;
+
 // Reads the whole file as strict UTF-8 JSON (a byte-order mark is not accepted).
-// Throws ConfigError naming the file when it cannot be opened, read or parsed.
+// Throws ConfigError naming the file when it cannot be opened, read or parsed,
+// or nests deeper than kDeepestNesting.
 Json readFile(const QString& path);
 
 } // namespace vestrel::json_io

@@ -41,6 +41,18 @@ QByteArray readBytes(const QString& path) {
     return f.readAll();
 }
 
+// `levels` objects or arrays, one inside the other, around the number 1.
+QByteArray nested(int levels, bool objects) {
+    return objects ? QByteArray("{\"a\": ").repeated(levels) + "1" + QByteArray(levels, '}')
+                   : QByteArray(levels, '[') + "1" + QByteArray(levels, ']');
+}
+
+// A member nested `levels` deep inside the top-level object, with members
+// after it: growing the object copies the deep member.
+QByteArray deepMember(int levels) {
+    return "{\"deep\": " + nested(levels, false) + ", \"after\": 1, \"more\": 2}";
+}
+
 // A throw-away application folder with a settings file and a theme file.
 class AppFolder {
 public:
@@ -107,6 +119,10 @@ private slots:
     void replacedFileKeepsItsMode();
     void loopOfLinksIsNotReplaced();
     void fullDiskKeepsTheJsonFile();
+    void readFileLimitsNesting_data();
+    void readFileLimitsNesting();
+    void deepNestingInEachFile_data();
+    void deepNestingInEachFile();
     void readFromJsonNullOnMissingOrMalformed_data();
     void readFromJsonNullOnMissingOrMalformed();
     void shippedDataFilesHoldEveryKey();
@@ -253,7 +269,13 @@ void TestCoreFiles::settingsTopLevelArrayConstructsButLookUpFails() {
     app.writeSettings("[1, 2]");
     Settings s;
     QVERIFY(s.items.is_array());
-    QVERIFY_THROWS_EXCEPTION(ConfigError, configInt(s.items, {"time_animation"}, "settings.json"));
+    try {
+        configInt(s.items, {"time_animation"}, "settings.json");
+        QFAIL("the look-up should fail");
+    } catch (const ConfigError& e) {
+        QCOMPARE(QString(e.what()),
+                 "settings.json: the top-level value is not an object (found array)");
+    }
 }
 
 void TestCoreFiles::everyConstructionReadsTheFileAgain() {
@@ -370,7 +392,13 @@ void TestCoreFiles::configValuesCheckTypes_data() {
     QTest::newRow("int as text") << "int" << QByteArray(R"({"a": {"b": "3"}})") << false << "";
     QTest::newRow("int as double") << "int" << QByteArray(R"({"a": {"b": 3.5}})") << false << "";
     QTest::newRow("int missing") << "int" << QByteArray(R"({"a": {}})") << false << "";
-    QTest::newRow("parent not object") << "int" << QByteArray(R"({"a": 1})") << false << "";
+    // A parent of another type is named as the fault, not its missing child.
+    QTest::newRow("parent not object")
+        << "int" << QByteArray(R"({"a": 1})") << false << "key 'a' is not an object (found number)";
+    QTest::newRow("parent is an array") << "string" << QByteArray(R"({"a": [{"b": "x"}]})") << false
+                                        << "key 'a' is not an object (found array)";
+    QTest::newRow("parent is null") << "pair" << QByteArray(R"({"a": null})") << false
+                                    << "key 'a' is not an object (found null)";
     QTest::newRow("bool") << "bool" << QByteArray(R"({"a": {"b": true}})") << true << "";
     QTest::newRow("bool as int") << "bool" << QByteArray(R"({"a": {"b": 1}})") << false << "";
     QTest::newRow("string") << "string" << QByteArray(R"({"a": {"b": "x"}})") << true << "";
@@ -601,6 +629,86 @@ void TestCoreFiles::loopOfLinksIsNotReplaced() {
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
                                         QDir::NoDotAndDotDot),
              (QStringList{"other.json", "pannel.json"}));
+}
+
+// Nesting beyond the limit is refused while reading, before the parsed value
+// is copied; text that only looks like nesting is not counted.
+void TestCoreFiles::readFileLimitsNesting_data() {
+    const int most = json_io::kDeepestNesting;
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("deepest allowed, arrays") << nested(most, false) << true;
+    QTest::newRow("deepest allowed, objects") << nested(most, true) << true;
+    QTest::newRow("one level deeper, arrays") << nested(most + 1, false) << false;
+    QTest::newRow("one level deeper, objects") << nested(most + 1, true) << false;
+    QTest::newRow("one level deeper, inside an object")
+        << "{\"a\": 1, \"b\": " + nested(most, false) + "}" << false;
+    QTest::newRow("siblings each at the deepest level")
+        << "[" + nested(most - 1, true) + ", " + nested(most - 1, false) + "]" << true;
+    QTest::newRow("200000 levels, members after them") << deepMember(200000) << false;
+    QTest::newRow("brackets inside text")
+        << "{\"a\": \"" + QByteArray(1000, '[') + "\", \"b\": \"" + QByteArray(1000, '{') + "\"}"
+        << true;
+    QTest::newRow("escaped quote inside text")
+        << "{\"a\": \"\\\"" + QByteArray(1000, '[') + "\"}" << true;
+    QTest::newRow("escaped backslash ends the text")
+        << "{\"a\": \"\\\\\", \"b\": " + nested(most, false) + "}" << false;
+}
+
+void TestCoreFiles::readFileLimitsNesting() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, ok);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("nested.json");
+    writeBytes(path, bytes);
+    try {
+        const Json value = json_io::readFile(path);
+        QVERIFY2(ok, "read without complaint");
+        QVERIFY(value.is_structured());
+    } catch (const ConfigError& e) {
+        QVERIFY2(!ok, e.what());
+        QCOMPARE(QString(e.what()), path + ": nested too deep: more than " +
+                                        QString::number(json_io::kDeepestNesting) +
+                                        " levels of arrays and objects");
+    }
+}
+
+// Too deep a settings or theme file ends its construction, naming the file; too
+// deep a panel file reads as null, like any damaged one.
+void TestCoreFiles::deepNestingInEachFile_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("settings") << "settings";
+    QTest::newRow("theme") << "theme";
+    QTest::newRow("panel") << "panel";
+}
+
+void TestCoreFiles::deepNestingInEachFile() {
+    QFETCH(QString, file);
+    AppFolder app;
+    app.writeSettings(R"({"theme_name": "t"})");
+    app.writeTheme("t", R"({"app_color": {}})");
+    const QString panel = app.core() + "/settings/pannel.json";
+    writeBytes(panel, "{}");
+    const QString path = file == "settings" ? app.settingsFile()
+                         : file == "theme"  ? app.themeFile("t")
+                                            : panel;
+    writeBytes(path, deepMember(200000));
+    test::CaptureOutput out;
+    try {
+        Settings::firstLoad();
+        Themes::firstLoad();
+        Themes theme;
+        QVERIFY2(file == "panel", "the file was read");
+    } catch (const ConfigError& e) {
+        QVERIFY2(file != "panel", e.what());
+        QVERIFY2(QString(e.what()).startsWith(path + ": nested too deep"), e.what());
+    }
+    out.restore();
+    test::CaptureOutput quiet;
+    const Json panelValue = Settings::readFromJson("pannel.json");
+    quiet.restore();
+    QCOMPARE(panelValue.is_null(), file == "panel");
+    QCOMPARE(quiet.text(), QString());
 }
 
 void TestCoreFiles::readFromJsonNullOnMissingOrMalformed_data() {

@@ -1,6 +1,7 @@
 // The real program, started through the launcher against the emulated ZR4,
 // with a temporary home: what it prints, what the device receives and what
 // "config.ini" holds.
+#include "support/chrome_host.h"
 #include "support/small_disk.h"
 
 #include <QDir>
@@ -54,10 +55,10 @@ public:
     // command the launcher is run through.
     void startWithDevice(const QStringList& faults = {}, const QStringList& wrapper = {}) {
         const QStringList command = wrapper + QStringList{binary("zr4emu-run")} + faults +
-                                    QStringList{logPath(), binary("VestrelZR4")};
+                                    QStringList{logPath(), program};
         process.start(command[0], command.mid(1));
     }
-    void startWithoutDevice() { process.start(binary("VestrelZR4"), {}); }
+    void startWithoutDevice() { process.start(program, {}); }
 
     // Waits until standard output holds `count` lines equal to `line`.
     bool waitForLine(const QString& line, int count) {
@@ -170,6 +171,7 @@ public:
     }
 
     QProcess process;
+    QString program = binary("VestrelZR4");
     QString out;
     QString err;
 
@@ -207,6 +209,26 @@ QStringList withoutRootFilePowers() {
         probe.exitCode() != 0)
         return {};
     return command;
+}
+
+// A copy of the program beside its own copy of the data files, for runs with
+// settings, theme or panel files of their own.
+class ProgramCopy : public vestrel::test::TempAppFolder {
+public:
+    ProgramCopy() { QFile::copy(binary("VestrelZR4"), program()); }
+    QString program() const { return path() + "/VestrelZR4"; }
+    QString panelPath() const { return path() + "/gui/core/settings/pannel.json"; }
+    static void write(const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+};
+
+// A member nested 200000 arrays deep, with members after it.
+QByteArray deepMember() {
+    return "{\"deep\": " + QByteArray(200000, '[') + QByteArray(200000, ']') +
+           ", \"after\": 1, \"more\": 2}";
 }
 
 const QByteArray storedFile = "[DEFAULT]\nmicvolume = 40\nmicint = 1\nmic20db = 1\nmic48v = 1\n"
@@ -312,6 +334,64 @@ private slots:
         // is looked for; nothing is stored.
         QCOMPARE(QDir(run.dataFolder()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"panel.lock"});
+    }
+
+    // A settings or theme file the program cannot use ends start-up with one
+    // line naming the file and the fault, and status 1, before the device is
+    // looked for.
+    void unusableFileEndsStartup_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");
+        const QString tooDeep = ": nested too deep: more than " +
+                                QString::number(vestrel::json_io::kDeepestNesting) +
+                                " levels of arrays and objects";
+        QTest::newRow("settings nested too deep") << "settings" << deepMember() << tooDeep;
+        QTest::newRow("theme nested too deep") << "theme" << deepMember() << tooDeep;
+        vestrel::Json sizes = vestrel::test::TempAppFolder::realSettings();
+        sizes["lef_menu_size"]["minimum"] = 1500000000;
+        sizes["left_menu_content_margins"] = 1500000000;
+        QTest::newRow("left menu sizes that overflow their sum")
+            << "settings" << QByteArray::fromStdString(vestrel::json_io::writtenForm(sizes))
+            << ": key 'left_menu_content_margins' must not exceed 32767 pixels, not 1500000000";
+    }
+    void unusableFileEndsStartup() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        ProgramCopy copy;
+        const QString path = file == "settings" ? copy.settingsPath() : copy.themePath();
+        ProgramCopy::write(path, bytes);
+        QTemporaryDir home;
+        Run run(home.path());
+        run.program = copy.program();
+        run.startWithoutDevice();
+        QVERIFY(run.finish());
+        QCOMPARE(run.process.exitCode(), 1);
+        QCOMPARE(run.errorLines(), QStringList{path + says});
+    }
+
+    // A panel file that cannot be read is passed over: start-up goes on and
+    // restores the stored state, printing nothing about it.
+    void unreadablePanelFileIsPassedOver_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("malformed") << QByteArray("{\"monitorChoiced\": ");
+        QTest::newRow("nested too deep") << deepMember();
+    }
+    void unreadablePanelFileIsPassedOver() {
+        QFETCH(QByteArray, bytes);
+        ProgramCopy copy;
+        ProgramCopy::write(copy.panelPath(), bytes);
+        QTemporaryDir home;
+        Run run(home.path());
+        run.program = copy.program();
+        run.writeStateFile(storedFile);
+        run.startWithDevice();
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out + run.err));
+        QVERIFY(run.waitForRequest("| 28 00")); // the stored gain, 40
+        run.stop();
+        run.err += QString::fromUtf8(run.process.readAllStandardError());
+        QCOMPARE(run.errorLines(), QStringList());
     }
 
     // Killed while a request of the start-up restore is left unanswered: the

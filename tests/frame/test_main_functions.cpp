@@ -179,6 +179,12 @@ private slots:
                                                 << "\"500\"";
         QTest::newRow("right maximum missing") << "right_column_size"
                                                << R"({"minimum": 0})";
+        // Widths a window cannot have.
+        QTest::newRow("left maximum beyond a window") << "left_column_size"
+                                                      << R"({"minimum": 0, "maximum": 1500000000})";
+        QTest::newRow("right maximum far below zero")
+            << "right_column_size"
+            << R"({"minimum": 0, "maximum": -1500000000})";
     }
     void badAnimationSettings() {
         QFETCH(QString, key);

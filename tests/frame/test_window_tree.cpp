@@ -236,6 +236,8 @@ private slots:
                                                  << "[3000000000, 600]";
         QTest::newRow("margins beyond int") << "left_menu_content_margins"
                                             << "4294968296";
+        QTest::newRow("minimum_size far below zero") << "minimum_size"
+                                                     << "[-2147483648, 600]";
     }
     void badSettings() {
         QFETCH(QString, key);
@@ -253,6 +255,60 @@ private slots:
         } catch (const ConfigError& e) {
             QVERIFY2(QString::fromUtf8(e.what()).contains(key), e.what());
             QVERIFY2(QString::fromUtf8(e.what()).startsWith(app.settingsPath() + ": "), e.what());
+        }
+    }
+
+    // Every size, margin and width is held within 32767 pixels either side of
+    // zero before the tree adds any of them up; small negatives stay as they were.
+    void pixelSizes_data() {
+        QTest::addColumn<QStringList>("keys"); // each set to the value
+        QTest::addColumn<qint64>("value");
+        QTest::addColumn<QString>("says"); // the message after the file; empty: built
+        const QString menu = "lef_menu_size.minimum";
+        const QString margins = "left_menu_content_margins";
+        QTest::newRow("left menu sizes that overflow their sum")
+            << QStringList{menu, margins} << qint64(1500000000)
+            << "key 'left_menu_content_margins' must not exceed 32767 pixels, not 1500000000";
+        QTest::newRow("left menu width one beyond")
+            << QStringList{menu} << qint64(32768)
+            << "key 'lef_menu_size.minimum' must not exceed 32767 pixels, not 32768";
+        QTest::newRow("margins far below zero")
+            << QStringList{margins} << qint64(-1500000000)
+            << "key 'left_menu_content_margins' must not be below -32767 pixels, not -1500000000";
+        QTest::newRow("left column width one beyond")
+            << QStringList{"left_column_size.minimum"} << qint64(32768)
+            << "key 'left_column_size.minimum' must not exceed 32767 pixels, not 32768";
+        QTest::newRow("right column width one below")
+            << QStringList{"right_column_size.minimum"} << qint64(-32768)
+            << "key 'right_column_size.minimum' must not be below -32767 pixels, not -32768";
+        QTest::newRow("left menu at the limit")
+            << QStringList{menu, margins} << qint64(32767) << "";
+        QTest::newRow("negative margins") << QStringList{margins} << qint64(-3) << "";
+    }
+    void pixelSizes() {
+        QFETCH(QStringList, keys);
+        QFETCH(qint64, value);
+        QFETCH(QString, says);
+        TempAppFolder app;
+        Json settings = TempAppFolder::realSettings();
+        for (const QString& key : keys) {
+            Json* node = &settings;
+            for (const QString& part : key.split('.'))
+                node = &(*node)[part.toStdString()];
+            *node = value;
+        }
+        app.writeSettings(settings);
+        try {
+            TestHost host;
+            QVERIFY2(says.isEmpty(), "the tree was built");
+            const int m = settings["left_menu_content_margins"].get<int>();
+            const int w = settings["lef_menu_size"]["minimum"].get<int>() + 2 * m;
+            QCOMPARE(host.ui.left_menu_frame->minimumSize(), QSize(w, 0));
+            QCOMPARE(host.ui.left_menu_frame->maximumSize(), QSize(w, 17280));
+            if (m >= 0) // Qt gives a negative margin the style's own
+                QCOMPARE(host.ui.left_menu_layout->contentsMargins(), QMargins(m, m, m, m));
+        } catch (const ConfigError& e) {
+            QCOMPARE(QString(e.what()), app.settingsPath() + ": " + says);
         }
     }
 

@@ -82,10 +82,10 @@ void start_box_animation(MainWindowHost& window, int left_box_width, int right_b
                          const QString& direction) {
     const ConfigItems& settings = window.ui.settings;
     const int time_animation = configInt(settings, {"time_animation"});
-    const int left_minimum = configInt(settings, {"left_column_size", "minimum"});
-    const int left_maximum = configInt(settings, {"left_column_size", "maximum"});
-    const int right_minimum = configInt(settings, {"right_column_size", "minimum"});
-    const int right_maximum = configInt(settings, {"right_column_size", "maximum"});
+    const int left_minimum = configPixels(settings, {"left_column_size", "minimum"});
+    const int left_maximum = configPixels(settings, {"left_column_size", "maximum"});
+    const int right_minimum = configPixels(settings, {"right_column_size", "minimum"});
+    const int right_maximum = configPixels(settings, {"right_column_size", "maximum"});
 
     const ColumnEnds ends =
         columnEndWidths(left_box_width, right_box_width, direction, left_minimum, left_maximum,

@@ -39,20 +39,6 @@ int settingInt(const ConfigItems& settings, std::initializer_list<const char*> k
     return configInt(settings, keys);
 }
 
-// X11 keeps a window's sides in 16 bits; a larger size cannot be shown, and
-// some platforms crash allocating its backing store.
-constexpr int kLargestWindowSide = 32767;
-
-std::pair<int, int> windowSize(const ConfigItems& settings, const char* key) {
-    const auto size = configIntPair(settings, {key});
-    if (size.first > kLargestWindowSide || size.second > kLargestWindowSide)
-        detail::badValue(settings.file, {key},
-                         "must not exceed " + std::to_string(kLargestWindowSide) +
-                             " pixels per side, not [" + std::to_string(size.first) + ", " +
-                             std::to_string(size.second) + "]");
-    return size;
-}
-
 } // namespace
 
 UI_MainWindow::UI_MainWindow() = default;
@@ -79,9 +65,9 @@ void UI_MainWindow::build(MainWindowHost& host) {
     themes = Themes();
     const auto color = [this](const char* name) { return themeColor(themes, name); };
 
-    const auto [startWidth, startHeight] = windowSize(settings, "startup_size");
+    const auto [startWidth, startHeight] = configPixelPair(settings, {"startup_size"});
     parent->resize(startWidth, startHeight);
-    const auto [minWidth, minHeight] = windowSize(settings, "minimum_size");
+    const auto [minWidth, minHeight] = configPixelPair(settings, {"minimum_size"});
     parent->setMinimumSize(minWidth, minHeight);
 
     // Each frame is made under its final parent: one re-parented at the end
@@ -116,8 +102,8 @@ void UI_MainWindow::build(MainWindowHost& host) {
     central_widget_layout->addWidget(window);
 
     // The left menu is built but placed nowhere.
-    const int m = settingInt(settings, {"left_menu_content_margins"});
-    const int n = settingInt(settings, {"lef_menu_size", "minimum"});
+    const int m = configPixels(settings, {"left_menu_content_margins"});
+    const int n = configPixels(settings, {"lef_menu_size", "minimum"});
     const int w = n + 2 * m;
     left_menu_frame_owner_ = std::make_unique<QFrame>();
     left_menu_frame = left_menu_frame_owner_.get();
@@ -142,7 +128,7 @@ void UI_MainWindow::build(MainWindowHost& host) {
     left_menu_owner_ = std::make_unique<PyLeftMenu>(menu);
     left_menu = left_menu_owner_.get();
 
-    const int leftMinimum = settingInt(settings, {"left_column_size", "minimum"});
+    const int leftMinimum = configPixels(settings, {"left_column_size", "minimum"});
     left_column_frame = new QFrame(window);
     left_column_frame->setMaximumWidth(leftMinimum);
     left_column_frame->setMinimumWidth(leftMinimum);
@@ -210,7 +196,7 @@ void UI_MainWindow::build(MainWindowHost& host) {
     load_pages = std::make_unique<Ui_MainPages>();
     load_pages->setupUi(content_area_left_frame);
 
-    const int rightMinimum = settingInt(settings, {"right_column_size", "minimum"});
+    const int rightMinimum = configPixels(settings, {"right_column_size", "minimum"});
     right_column_frame = new QFrame(content_area_frame);
     right_column_frame->setMinimumWidth(rightMinimum);
     right_column_frame->setMaximumWidth(rightMinimum);
