@@ -2,7 +2,6 @@
 
 #include "gui/core/whole_file.h"
 
-#include <QFile>
 
 namespace vestrel::json_io {
 
@@ -53,14 +52,13 @@ void writeFile(const QString& path, const Json& value) {
 }
 
 Json readFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw ConfigError(path.toStdString() +
-                          ": cannot open: " + file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw ConfigError(path.toStdString() +
-                          ": cannot read: " + file.errorString().toStdString());
+    const whole_file::Contents contents = whole_file::read(path, kLargestFile);
+    if (contents.status != whole_file::Contents::Status::Read) {
+        const bool opened = contents.status == whole_file::Contents::Status::CannotRead;
+        throw ConfigError(path.toStdString() + (opened ? ": cannot read: " : ": cannot open: ") +
+                          contents.reason.toStdString());
+    }
+    const QByteArray& bytes = contents.bytes;
     // The JSON library would skip a byte-order mark; the file format does not allow one.
     if (bytes.startsWith("\xEF\xBB\xBF"))
         throw ConfigError(path.toStdString() + ": not valid JSON: starts with a byte-order mark");

@@ -19,9 +19,14 @@ void writeFile(const QString& path, const Json& value);
 // so a few hundred thousand levels run out of stack. No real file comes near it.
 constexpr int kDeepestNesting = 256;
 
+// The largest JSON file read: far above the settings, theme and panel files
+// (a few hundred bytes each), so only a foreign or runaway file is refused.
+constexpr qint64 kLargestFile = 1024 * 1024;
+
 // Reads the whole file as strict UTF-8 JSON (a byte-order mark is not accepted).
 // Throws ConfigError naming the file when it cannot be opened, read or parsed,
-// or nests deeper than kDeepestNesting.
+// is no regular file, is larger than kLargestFile or nests deeper than
+// kDeepestNesting.
 Json readFile(const QString& path);
 
 } // namespace vestrel::json_io

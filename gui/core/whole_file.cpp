@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cerrno>
@@ -63,6 +64,56 @@ bool writeAll(int fd, const QByteArray& bytes) {
     return true;
 }
 } // namespace
+
+Contents read(const QString& path, qint64 limit) {
+    using Status = Contents::Status;
+    const QByteArray name = QFile::encodeName(path);
+    const auto failed = [](Status status, const QString& reason) {
+        Contents contents;
+        contents.status = status;
+        contents.reason = reason;
+        return contents;
+    };
+    const auto systemFailure = [&failed](Status status) {
+        return failed(errno == ENOENT ? Status::Missing : status, systemError(errno));
+    };
+    const QString notRegular = QStringLiteral("not a regular file");
+    const QString tooLarge = QStringLiteral("larger than %1 bytes").arg(limit);
+
+    // A device or a pipe is not even opened.
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0)
+        return systemFailure(Status::CannotOpen);
+    if (!S_ISREG(info.st_mode))
+        return failed(Status::CannotRead, notRegular);
+    // What is opened is checked again: it may have been swapped meanwhile, and
+    // without O_NONBLOCK a pipe would block the open.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return systemFailure(Status::CannotOpen);
+    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &info) != 0)
+        return systemFailure(Status::CannotRead);
+    if (!S_ISREG(info.st_mode))
+        return failed(Status::CannotRead, notRegular);
+    if (info.st_size > limit)
+        return failed(Status::CannotRead, tooLarge);
+    // The file may still grow while it is read.
+    Contents contents;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return systemFailure(Status::CannotRead);
+        if (got == 0)
+            return contents;
+        contents.bytes.append(buffer, got);
+        if (contents.bytes.size() > limit)
+            return failed(Status::CannotRead, tooLarge);
+    }
+}
 
 std::optional<QString> replace(const QString& path, const QByteArray& bytes) {
     const QString target = followLinks(path);

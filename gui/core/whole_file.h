@@ -5,8 +5,23 @@
 
 #include <optional>
 
-// The one way the program writes a file it owns: whole, or not at all.
+// The one way the program writes a file it owns: whole, or not at all; and
+// the one way it reads a file it is given: whole, bounded, regular files only.
 namespace vestrel::whole_file {
+
+// What read() found at a path.
+struct Contents {
+    enum class Status { Read, Missing, CannotOpen, CannotRead };
+    Status status = Status::Read;
+    QByteArray bytes;  // with Read
+    QString reason;    // otherwise: the system's text, or what is wrong with the file
+};
+
+// Reads the regular file at `path` (a link to one is followed) if it holds at
+// most `limit` bytes. A pipe, a device or a folder is refused without being
+// read, so nothing outside can stall the caller or make it hold more than
+// `limit` bytes.
+Contents read(const QString& path, qint64 limit);
 
 // Replaces the file at `path` with `bytes`. They go to a temporary beside it,
 // which is flushed to the disk and then renamed over the file, so a reader, a

@@ -371,6 +371,54 @@ private slots:
         QCOMPARE(run.errorLines(), QStringList{path + says});
     }
 
+    // The settings, theme and panel files are read only when they are regular
+    // files of a sane size: a pipe, an endless device or a huge file neither
+    // hangs start-up nor fills the memory. The settings and the theme end
+    // start-up with one line naming the file; the panel file is passed over.
+    void specialDataFiles_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        for (const char* file : {"settings", "theme", "panel"})
+            for (const char* kind : {"fifo", "link to /dev/zero", "sparse"})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(file, kind))) << file << kind;
+    }
+    void specialDataFiles() {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        ProgramCopy copy;
+        const QString path = file == "settings" ? copy.settingsPath()
+                             : file == "theme"  ? copy.themePath()
+                                                : copy.panelPath();
+        QVERIFY(QFile::remove(path));
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "link to /dev/zero") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        } else {
+            QFile sparse(path);
+            QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(8) << 30));
+        }
+        const QString before = lstatText(path);
+        QTemporaryDir home;
+        Run run(home.path());
+        run.program = copy.program();
+        run.writeStateFile(storedFile);
+        run.startWithDevice();
+        if (file == "panel") {
+            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out + run.err));
+            run.stop();
+            run.err += QString::fromUtf8(run.process.readAllStandardError());
+            QCOMPARE(run.errorLines(), QStringList());
+        } else {
+            QVERIFY2(run.finishBounded(), qPrintable(run.out + run.err));
+            QCOMPARE(run.process.exitCode(), 1);
+            QCOMPARE(run.errorLines().size(), 1);
+            QVERIFY2(run.errorLines()[0].startsWith(path + ": cannot read: "),
+                     qPrintable(run.err));
+        }
+        QCOMPARE(lstatText(path), before);
+    }
+
     // A panel file that cannot be read is passed over: start-up goes on and
     // restores the stored state, printing nothing about it.
     void unreadablePanelFileIsPassedOver_data() {

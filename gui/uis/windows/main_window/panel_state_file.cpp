@@ -6,16 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cerrno>
 #include <climits>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace vestrel::panel_state {
 
@@ -185,55 +180,14 @@ void writeStateFile(const Values& values) {
 }
 
 std::optional<QByteArray> readStateFile() {
-    const QString path = stateFilePath();
-    const QByteArray name = QFile::encodeName(path);
-    const auto failure = [&path](const QString& reason) {
-        return Error(("cannot read " + path + ": " + reason).toStdString());
-    };
-    const auto systemFailure = [&failure] {
-        return failure(QString::fromLocal8Bit(std::strerror(errno)));
-    };
-    const QString notRegular = QStringLiteral("not a regular file");
-    const QString tooLarge = QStringLiteral("larger than %1 bytes").arg(maxStateFileSize);
-
-    // A link to a regular file is read; a device or FIFO is not even opened.
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw systemFailure();
-    }
-    if (!S_ISREG(info.st_mode))
-        throw failure(notRegular);
-    // What is opened is checked again: it may have been swapped meanwhile, and
-    // without O_NONBLOCK a FIFO would block the open.
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw systemFailure();
-    }
-    const auto closeFile = qScopeGuard([fd] { ::close(fd); });
-    if (::fstat(fd, &info) != 0)
-        throw systemFailure();
-    if (!S_ISREG(info.st_mode))
-        throw failure(notRegular);
-    if (info.st_size > maxStateFileSize)
-        throw failure(tooLarge);
-    // The size may still grow while it is read.
-    QByteArray text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw systemFailure();
-        if (got == 0)
-            return text;
-        text.append(buffer, got);
-        if (text.size() > maxStateFileSize)
-            throw failure(tooLarge);
+    whole_file::Contents contents = whole_file::read(stateFilePath(), maxStateFileSize);
+    switch (contents.status) {
+    case whole_file::Contents::Status::Read:
+        return std::move(contents.bytes);
+    case whole_file::Contents::Status::Missing:
+        return std::nullopt;
+    default:
+        throw Error(("cannot read " + stateFilePath() + ": " + contents.reason).toStdString());
     }
 }
 
