@@ -2,6 +2,7 @@
 
 #include "gui/core/errors.h"
 #include "gui/core/output.h"
+#include "vendor_id.h"
 
 #include <libusb.h>
 
@@ -10,10 +11,6 @@
 
 #include <mutex>
 #include <string>
-
-#ifndef VESTREL_VENDOR_ID
-#error "VESTREL_VENDOR_ID must be defined by the build"
-#endif
 
 namespace vestrel {
 

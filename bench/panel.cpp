@@ -1,5 +1,7 @@
-// In-process costs on the emulated ZR4 (run under umockdev-wrapper): one knob
-// step of the real panel against one bare control transfer, and paint times.
+// In-process costs on the emulated ZR4 (run under umockdev-wrapper): a knob
+// step of the real panel against a bare control transfer and a durable write,
+// paint times with the frame's shadow kept, off and as a plain effect, and the
+// start-up's parts. Compared figures are taken in turn in the same loop.
 #include "zr4emu.h" // before Qt
 
 #include "gui/core/json_settings.h"
@@ -13,6 +15,8 @@
 #include "main_window.h"
 
 #include "support/chrome_host.h"
+
+#include "figures.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,28 +32,33 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 using namespace vestrel;
 
 namespace {
 
-// Median milliseconds per call over `count` calls, after a few warm-up calls;
-// the median keeps the disk's occasional slow flush out of the figure.
-double perCall(int count, const std::function<void(int)>& call) {
-    for (int i = 0; i < 5; ++i)
-        call(i);
-    std::vector<double> times;
+// Milliseconds that `call` takes.
+double msOf(const std::function<void()>& call) {
     QElapsedTimer timer;
-    for (int i = 0; i < count; ++i) {
-        timer.start();
-        call(i);
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    timer.start();
+    call();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Each side's milliseconds, the sides taken in turn, after a few warm-up rounds.
+std::vector<std::vector<double>> inTurn(int rounds,
+                                        const std::vector<std::function<double(int)>>& sides) {
+    return bench::alternate<double>(5, rounds, sides);
+}
+
+// Median milliseconds per call; the median keeps the disk's occasional slow
+// flush out of the figure.
+double perCall(int rounds, const std::function<void(int)>& call) {
+    return bench::median(inTurn(rounds, {[&](int i) { return msOf([&] { call(i); }); }})[0]);
 }
 
 long rssKb() {
@@ -93,123 +102,156 @@ int main(int argc, char** argv) {
     Themes::firstLoad();
     const long rssApp = rssKb();
     // The start-up's parts, each on its own: the window tree, the tray icon.
-    QElapsedTimer part;
-    part.start();
     // The font database is set up at the first use of a font; the empty window
     // never pays for it.
-    QFontDatabase::families();
-    QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 10)).horizontalAdvance(QStringLiteral("x"));
-    const double fontsMs = part.nsecsElapsed() / 1e6;
-    part.start();
-    auto host = std::make_unique<test::TestHost>();
-    const double treeMs = part.nsecsElapsed() / 1e6;
-    part.start();
-    auto tray = std::make_unique<TrayIcon>();
-    const double trayMs = part.nsecsElapsed() / 1e6;
-    host.reset();
-    tray.reset();
-    part.start();
-    MainWindow window;
-    const double mainWindowMs = part.nsecsElapsed() / 1e6;
+    const double fontsMs = msOf([] {
+        QFontDatabase::families();
+        QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 10))
+            .horizontalAdvance(QStringLiteral("x"));
+    });
+    const double treeMs = msOf([] { test::TestHost host; });
+    const double trayMs = msOf([] { TrayIcon tray; });
+    std::unique_ptr<MainWindow> built;
+    const double mainWindowMs = msOf([&] { built = std::make_unique<MainWindow>(); });
+    MainWindow& window = *built;
     const long rssBuilt = rssKb();
     // The window is shown by its constructor; its first paint runs here.
-    part.start();
-    QApplication::processEvents();
-    const double firstPaintMs = part.nsecsElapsed() / 1e6;
+    const double firstPaintMs = msOf([] { QApplication::processEvents(); });
     const long rssShown = rssKb();
 
-    const int steps = 300;
-    const double knobStep =
-        perCall(steps, [&](int i) { window.micKnob->set_value(i % 2 ? 40 : 41); });
-    const double transfer =
-        perCall(steps, [&](int i) { window.vestrelControlEndpoint0->set_mic_volume(1, i % 101); });
-    const panel_state::Values values{40, 0, 0, 0, -80, 0, 0};
-    const panel_state::Values other{41, 0, 0, 0, -80, 0, 0};
-    // Alternating, so each call is a durable replacement and none is skipped.
-    const double store =
-        perCall(steps, [&](int i) { panel_state::writeStateFile(i % 2 ? other : values); });
-    const double storeUnchanged = perCall(steps, [&](int) { panel_state::writeStateFile(values); });
-    // The same bytes replaced by rename without the flush to disk.
+    // A knob step against what it must do at the least: one transfer and one
+    // durable write of the state file, of states the knob never stores, so
+    // that every store in a round replaces the file.
+    const panel_state::Values notTheKnobs[2] = {{50, 0, 0, 0, -80, 0, 0}, {51, 0, 0, 0, -80, 0, 0}};
+    const auto knobStep = [&](int i) {
+        return msOf([&] { window.micKnob->set_value(i % 2 ? 40 : 41); });
+    };
+    const auto transferAndWrite = [&](int i) {
+        return msOf([&] {
+            window.vestrelControlEndpoint0->set_mic_volume(1, i % 101);
+            panel_state::writeStateFile(notTheKnobs[i % 2]);
+        });
+    };
+    const auto transfer = [&](int i) {
+        return msOf([&] { window.vestrelControlEndpoint0->set_mic_volume(1, i % 101); });
+    };
+    const auto knob = inTurn(300, {knobStep, transferAndWrite, transfer});
+
+    // The durable write against the same bytes replaced by rename without the
+    // flush to disk, and a store of the bytes the file already holds against
+    // it: each round stores the other of two states, so its first store
+    // replaces the file and its last finds the same bytes there.
+    const panel_state::Values states[2] = {{40, 0, 0, 0, -80, 0, 0}, {41, 0, 0, 0, -80, 0, 0}};
+    const auto durableWrite = [&](int i) {
+        return msOf([&] { panel_state::writeStateFile(states[i % 2]); });
+    };
     const QString plain = home.filePath("plain.ini");
-    const double storeNoSync = perCall(steps, [&](int) {
-        QFile file(plain + ".tmp");
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        file.write(panel_state::iniText(values));
-        file.close();
-        std::rename(QFile::encodeName(plain + ".tmp"), QFile::encodeName(plain));
-    });
+    const auto writeNoFlush = [&](int i) {
+        return msOf([&] {
+            QFile file(plain + ".tmp");
+            file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            file.write(panel_state::iniText(states[i % 2]));
+            file.close();
+            std::rename(QFile::encodeName(plain + ".tmp"), QFile::encodeName(plain));
+        });
+    };
+    const auto store = inTurn(300, {durableWrite, writeNoFlush, durableWrite});
+
+    // The frame's shadow three ways: the kept blur drawn beneath the frame, no
+    // shadow, and for comparison the plain effect of the same settings on the
+    // frame, which blurs on every paint. A switch and the repaint it asks for
+    // are made before the clock starts.
+    QGraphicsDropShadowEffect* shadow = window.ui.window->shadow;
+    QGraphicsDropShadowEffect* plainEffect =
+        installDropShadow(window.ui.window, shadow->blurRadius(), shadow->color());
+    enum class Shadow { kept, off, plain };
+    const auto use = [&](Shadow kind) {
+        shadow->setEnabled(kind == Shadow::kept);
+        plainEffect->setEnabled(kind == Shadow::plain);
+        QApplication::processEvents();
+    };
     // What a user's knob step costs on screen: the knob repainted in the shown window.
-    const double stepRepaint = perCall(100, [&](int i) {
-        window.speaker_knob->set_value(i % 2 ? -40 : -41);
-        window.speaker_knob->repaint();
-    });
+    int speakerSteps = 0;
+    const auto stepWith = [&](Shadow kind) {
+        return [&, kind](int) {
+            use(kind);
+            return msOf([&] {
+                window.speaker_knob->set_value(++speakerSteps % 2 ? -40 : -41);
+                window.speaker_knob->repaint();
+            });
+        };
+    };
+    const auto step =
+        inTurn(100, {stepWith(Shadow::kept), stepWith(Shadow::off), stepWith(Shadow::plain)});
+
+    // The whole window, each way after one paint untimed, and with the kept
+    // shadow blurred again: after a change of its colour, as after a resize.
+    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto render = [&] {
+        image.fill(Qt::transparent);
+        window.render(&image);
+    };
+    const auto paintWith = [&](Shadow kind) {
+        return [&, kind](int) {
+            use(kind);
+            render();
+            return msOf(render);
+        };
+    };
+    const QColor shadowColor = shadow->color();
+    const auto paintReblurred = [&](int) {
+        use(Shadow::kept);
+        render();
+        shadow->setColor(QColor(0, 0, 0, 150));
+        const double ms = msOf(render);
+        shadow->setColor(shadowColor);
+        return ms;
+    };
+    const auto paint = inTurn(100, {paintWith(Shadow::kept), paintWith(Shadow::off),
+                                    paintWith(Shadow::plain), paintReblurred});
 
     const double knobPaint = paintMs(window.speaker_knob, 500);
     PyMeter meter;
     meter.resize(40, 200);
     meter.set_value(-120, -240);
     const double meterPaint = paintMs(&meter, 500);
-    const double windowPaint = paintMs(&window, 100);
-    // Each paint after a change of the shadow's colour blurs it again, as a resize does.
-    QGraphicsDropShadowEffect* shadow = window.ui.window->shadow;
-    const QColor shadowColor = shadow->color();
-    QImage image(window.size(), QImage::Format_ARGB32_Premultiplied);
-    const double windowPaintReblurred = perCall(50, [&](int i) {
-        shadow->setColor(i % 2 ? shadowColor : QColor(0, 0, 0, 150));
-        image.fill(Qt::transparent);
-        window.render(&image);
-    });
-    shadow->setColor(shadowColor);
-    shadow->setEnabled(false);
-    const double windowPaintNoShadow = paintMs(&window, 100);
-    const double stepRepaintNoShadow = perCall(100, [&](int i) {
-        window.speaker_knob->set_value(i % 2 ? -40 : -41);
-        window.speaker_knob->repaint();
-    });
-    // For comparison, the plain effect of the same settings installed on the
-    // frame, which blurs on every paint.
-    installDropShadow(window.ui.window, shadow->blurRadius(), shadow->color());
-    const double windowPaintPlain = paintMs(&window, 50);
-    const double stepRepaintPlain = perCall(50, [&](int i) {
-        window.speaker_knob->set_value(i % 2 ? -40 : -41);
-        window.speaker_knob->repaint();
-    });
 
-    std::fprintf(report,
-                 "knob step (set_value -> request -> config.ini)  %6.3f ms   bare transfer %6.3f "
-                 "ms   ratio %.2fx\n",
-                 knobStep, transfer, knobStep / transfer);
-    std::fprintf(report,
-                 "  against the bare transfer plus one durable write   ratio %.2fx (target <= "
-                 "1.2x)\n",
-                 knobStep / (transfer + store));
-    std::fprintf(report, "  of which the state file write (synced)        %6.3f ms\n", store);
-    std::fprintf(report, "  the same write + rename without fsync         %6.3f ms\n", storeNoSync);
-    std::fprintf(report, "  a store of the bytes the file already holds   %6.3f ms\n",
-                 storeUnchanged);
-    std::fprintf(report, "speaker knob step with its repaint on screen    %6.3f ms\n", stepRepaint);
-    std::fprintf(report, "  the same with the frame's shadow off          %6.3f ms\n",
-                 stepRepaintNoShadow);
-    std::fprintf(report, "  the same with a plain drop-shadow effect      %6.3f ms\n",
-                 stepRepaintPlain);
-    std::fprintf(report, "paint: speaker knob 150x150                      %6.3f ms\n", knobPaint);
-    std::fprintf(report, "paint: level meter 40x200                        %6.3f ms\n", meterPaint);
-    std::fprintf(report,
-                 "paint: whole window %dx%d                      %6.3f ms (target < 4 ms)\n",
-                 window.width(), window.height(), windowPaint);
-    std::fprintf(report, "  the same with the shadow blurred again        %6.3f ms\n",
-                 windowPaintReblurred);
-    std::fprintf(report, "  the same with the frame's shadow off          %6.3f ms\n",
-                 windowPaintNoShadow);
-    std::fprintf(report, "  the same with a plain drop-shadow effect      %6.3f ms\n",
-                 windowPaintPlain);
-    std::fprintf(report,
-                 "construction: fonts set up %.1f ms, window tree %.1f ms, tray icon %.1f ms, "
-                 "whole MainWindow %.1f ms (second build), its first paint %.1f ms\n",
-                 fontsMs, treeMs, trayMs, mainWindowMs, firstPaintMs);
-    std::fprintf(report,
-                 "resident memory: application %ld kB, window built %ld kB, first paint %ld kB\n",
-                 rssApp, rssBuilt, rssShown);
+    using bench::compare;
+    using bench::row;
+    row(report,
+        "knob step (set_value → request → readout → \"config.ini\"), against one bare "
+        "transfer plus one durable write",
+        compare(knob[0], knob[1]), "ms", 1.2);
+    row(report, "the same, against one bare transfer", compare(knob[0], knob[2]), "ms");
+    row(report, "durable write of the state file, against the same without the flush to disk",
+        compare(store[0], store[1]), "ms");
+    row(report, "a store of the bytes the file already holds, against a durable write",
+        compare(store[2], store[0]), "ms");
+    row(report, "speaker knob step with its repaint on screen", bench::median(step[0]), "ms", 5);
+    row(report, "the same with the frame's shadow off, against the kept shadow",
+        compare(step[1], step[0]), "ms");
+    row(report, "the same with a plain drop-shadow effect, against the kept shadow",
+        compare(step[2], step[0]), "ms");
+    const std::string wholeWindow = "whole-window paint (" + std::to_string(window.width()) + "x" +
+                                    std::to_string(window.height()) + ")";
+    row(report, wholeWindow.c_str(), bench::median(paint[0]), "ms", 4);
+    row(report, "the same with the shadow blurred again, against the kept blur",
+        compare(paint[3], paint[0]), "ms");
+    row(report, "the same with the frame's shadow off, against the kept shadow",
+        compare(paint[1], paint[0]), "ms");
+    row(report, "the same with a plain drop-shadow effect, against the kept shadow",
+        compare(paint[2], paint[0]), "ms");
+    row(report, "speaker knob paint (150x150)", knobPaint, "ms");
+    row(report, "level meter paint (40x200)", meterPaint, "ms");
+    // Once each, in the order of a start.
+    row(report, "once: the font database set up", fontsMs, "ms");
+    row(report, "once: the window tree of the frame and chrome", treeMs, "ms");
+    row(report, "once: the tray icon", trayMs, "ms");
+    row(report, "once: the whole MainWindow (a second build)", mainWindowMs, "ms");
+    row(report, "once: its first paint", firstPaintMs, "ms");
+    row(report, "resident memory: the application object", rssApp / 1024.0, "MiB");
+    row(report, "resident memory: the window built", rssBuilt / 1024.0, "MiB");
+    row(report, "resident memory: after its first paint", rssShown / 1024.0, "MiB");
     std::fflush(report);
     return 0;
 }

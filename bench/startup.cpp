@@ -1,7 +1,7 @@
 // Start-up time (process start to the last line before the window is shown,
-// and to its first painted frame) and peak memory of the real program against
-// the emulated ZR4, beside the same figures for an empty Qt Widgets window that
-// makes the same transfers, both started through the launcher.
+// and to its first painted frame) and peak memory of the real program on the
+// emulated ZR4, compared with those of an empty Qt Widgets window that makes
+// the same transfers; the two are started in turn through the launcher.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,9 +10,12 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "figures.h"
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -122,9 +125,13 @@ Sample runOnce(const QString& program, const QByteArray& marker, int markerCount
     return sample;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
+// One figure of each run.
+template <typename Figure>
+std::vector<double> each(const std::vector<Sample>& runs, Figure figure) {
+    std::vector<double> values;
+    for (const Sample& run : runs)
+        values.push_back(figure(run));
+    return values;
 }
 
 } // namespace
@@ -132,39 +139,31 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 11;
-    std::vector<double> programMs, floorMs, programKb, floorKb, programFrameMs, floorFrameMs;
-    std::vector<std::vector<double>> steps(kSteps.size());
-    runOnce("VestrelZR4", "restore data for mac", 2); // warm the caches
-    runOnce("bench_empty_window", "ready to show", 1);
-    for (int i = 0; i < runs; ++i) {
-        const Sample p = runOnce("VestrelZR4", "restore data for mac", 2);
-        const Sample f = runOnce("bench_empty_window", "ready to show", 1);
-        programMs.push_back(p.startupMs);
-        for (size_t s = 0; s < p.stepMs.size() && s < steps.size(); ++s)
-            steps[s].push_back(p.stepMs[s] - (s ? p.stepMs[s - 1] : 0));
-        floorMs.push_back(f.startupMs);
-        programFrameMs.push_back(p.firstFrameMs);
-        floorFrameMs.push_back(f.firstFrameMs);
-        programKb.push_back(double(p.peakKb));
-        floorKb.push_back(double(f.peakKb));
+    // The program and the floor in turn; the first round warms the caches.
+    const std::vector<std::vector<Sample>> samples = bench::alternate<Sample>(
+        1, runs,
+        {[](int) { return runOnce("VestrelZR4", "restore data for mac", 2); },
+         [](int) { return runOnce("bench_empty_window", "ready to show", 1); }});
+    const std::vector<Sample>& program = samples[0];
+    const std::vector<Sample>& floorRuns = samples[1];
+    const auto both = [&](auto figure) {
+        return bench::compare(each(program, figure), each(floorRuns, figure));
+    };
+    bench::row(stdout, "start-up to the last line before show, against the empty window",
+               both([](const Sample& s) { return s.startupMs; }), "ms");
+    bench::row(stdout, "start-up to the first painted frame, against the empty window",
+               both([](const Sample& s) { return s.firstFrameMs; }), "ms", 1.5);
+    bench::row(stdout, "of which: shown, first frame painted",
+               both([](const Sample& s) { return s.firstFrameMs - s.startupMs; }), "ms");
+    bench::row(stdout, "peak memory (VmHWM), against the empty window",
+               both([](const Sample& s) { return s.peakKb / 1024.0; }), "MiB", 1.4);
+    for (size_t step = 0; step < kSteps.size(); ++step) {
+        std::vector<double> ms;
+        for (const Sample& run : program)
+            if (step < run.stepMs.size())
+                ms.push_back(run.stepMs[step] - (step ? run.stepMs[step - 1] : 0));
+        const std::string figure = std::string("start-up step: ") + kSteps[step].second;
+        bench::row(stdout, figure.c_str(), bench::median(ms), "ms");
     }
-    const double pm = median(programMs), fm = median(floorMs);
-    const double pk = median(programKb), fk = median(floorKb);
-    const double pf = median(programFrameMs), ff = median(floorFrameMs);
-    std::printf("start-up (median of %d)   program %7.1f ms   floor %7.1f ms   ratio %.2fx\n", runs,
-                pm, fm, pm / fm);
-    std::printf("to the first painted frame program %7.1f ms   floor %7.1f ms   ratio %.2fx "
-                "(target <= 1.5x)\n",
-                pf, ff, pf / ff);
-    std::printf("peak memory (VmHWM)       program %7.0f kB   floor %7.0f kB   ratio %.2fx "
-                "(target <= 1.4x)\n",
-                pk, fk, pk / fk);
-    std::printf("program's start-up by step (median ms each):\n");
-    for (size_t s = 0; s < kSteps.size(); ++s)
-        std::printf("  %7.1f  %s\n", median(steps[s]), kSteps[s].second);
-    std::vector<double> shown;
-    for (size_t i = 0; i < programFrameMs.size(); ++i)
-        shown.push_back(programFrameMs[i] - programMs[i]);
-    std::printf("  %7.1f  shown, first frame painted (floor: %.1f)\n", median(shown), ff - fm);
     return 0;
 }

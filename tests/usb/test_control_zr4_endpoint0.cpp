@@ -4,6 +4,7 @@
 #include "ControlZR4Endpoint0.h"
 #include "gui/core/errors.h"
 #include "support/capture_output.h"
+#include "vendor_id.h"
 
 #include <libusb.h>
 

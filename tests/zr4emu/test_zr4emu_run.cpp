@@ -1,4 +1,6 @@
 // The launcher runs a program against the emulated ZR4 and logs what it sent.
+#include "vendor_id.h"
+
 #include <QtTest>
 
 namespace {

@@ -1,6 +1,7 @@
 // glib and umockdev come first: Qt's "signals" macro breaks their headers.
 #include <umockdev.h>
 
+#include "vendor_id.h"
 #include "zr4emu.h"
 
 #include <linux/usbdevice_fs.h>
