@@ -193,6 +193,17 @@ QString lstatText(const QString& path) {
         .arg(info.st_ino);
 }
 
+// Makes at `path` what a reader must not be stalled or flooded by: "fifo",
+// "link to /dev/zero", or "sparse" (8 GB of nothing).
+bool makeSpecialFile(const QString& path, const QString& kind) {
+    if (kind == "fifo")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == "link to /dev/zero")
+        return QFile::link("/dev/zero", path);
+    QFile sparse(path);
+    return kind == "sparse" && sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(8) << 30);
+}
+
 // A command that runs another with file modes binding as for any user, when
 // root runs the tests; empty when that cannot be done here.
 QStringList withoutRootFilePowers() {
@@ -390,14 +401,7 @@ private slots:
                              : file == "theme"  ? copy.themePath()
                                                 : copy.panelPath();
         QVERIFY(QFile::remove(path));
-        if (kind == "fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == "link to /dev/zero") {
-            QVERIFY(QFile::link("/dev/zero", path));
-        } else {
-            QFile sparse(path);
-            QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(8) << 30));
-        }
+        QVERIFY(makeSpecialFile(path, kind));
         const QString before = lstatText(path);
         QTemporaryDir home;
         Run run(home.path());
@@ -561,13 +565,8 @@ private slots:
         const QString path = run.dataFolder() + "/config.ini";
         QVERIFY(QDir().mkpath(run.dataFolder()));
         QStringList wrapper;
-        if (kind == "fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        } else if (kind == "link to /dev/zero") {
-            QVERIFY(QFile::link("/dev/zero", path));
-        } else if (kind == "sparse") {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(8) << 30));
+        if (!kind.startsWith("mode")) {
+            QVERIFY(makeSpecialFile(path, kind));
         } else {
             run.writeStateFile(storedFile);
             QVERIFY(QFile::setPermissions(path, kind == "mode 200" ? QFile::WriteOwner
