@@ -22,6 +22,7 @@
 
 #include "support/chrome_host.h"
 #include "support/capture_output.h"
+#include "support/drive_time.h"
 #include "support/small_disk.h"
 #include "support/state_folder_events.h"
 
@@ -41,6 +42,7 @@
 
 using namespace vestrel;
 namespace emu = vestrel::zr4emu;
+using vestrel::test::finish;
 using vestrel::test::setRequests;
 using vestrel::test::StateFolderEvents;
 
@@ -869,9 +871,12 @@ private slots:
                                        "Button btn_close_left_column, released!"}));
         // The column, closed at start, opens towards its maximum; a second
         // press closes it again.
-        QTRY_COMPARE(window->ui.left_column_frame->minimumWidth(), 240);
+        QVERIFY(window->group);
+        finish(*window->group);
+        QCOMPARE(window->ui.left_column_frame->minimumWidth(), 240);
         QTest::mouseClick(close, Qt::LeftButton);
-        QTRY_COMPARE(window->ui.left_column_frame->minimumWidth(), 0);
+        finish(*window->group);
+        QCOMPARE(window->ui.left_column_frame->minimumWidth(), 0);
         QCOMPARE(SetupMainWindow::setup_btns(*window), nullptr);
     }
 
@@ -918,7 +923,9 @@ private slots:
         const QList<QWidget*> pages = {window->ui.load_pages->page_1, window->ui.load_pages->page_2,
                                        window->ui.load_pages->page_3};
         QCOMPARE(window->ui.load_pages->pages->currentWidget(), pages[page - 1]);
-        QTRY_COMPARE(window->ui.left_column_frame->minimumWidth(), columnWidth);
+        if (window->group) // only the column buttons move a column
+            finish(*window->group);
+        QCOMPARE(window->ui.left_column_frame->minimumWidth(), columnWidth);
         if (!columnTitle.isEmpty())
             QCOMPARE(window->ui.left_column->title_label->text(), columnTitle);
     }
