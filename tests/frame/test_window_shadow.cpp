@@ -16,9 +16,9 @@
 
 #include "support/drive_time.h"
 #include "support/image_difference.h"
+#include "support/stored_panel_state.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QScreen>
 #include <QtTest>
@@ -29,6 +29,7 @@ using vestrel::test::finish;
 using vestrel::test::holdAt;
 using vestrel::test::maxDifference;
 using vestrel::test::settle;
+using vestrel::test::writeState;
 
 namespace {
 
@@ -105,13 +106,6 @@ QImage onScreen(QWidget& window) {
     return window.screen()->grabWindow(window.winId()).toImage();
 }
 
-void writeStoredState(const QByteArray& text) {
-    QDir().mkpath(panel_state::stateFolder());
-    QFile file(panel_state::stateFilePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
-}
-
 // The offscreen screen does not clear a translucent window's store before a
 // repaint, so each paint would blend over the last one. On a light opaque
 // ground every repaint starts from defined pixels and the shadow shows as much
@@ -181,7 +175,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(Step, step);
         if (!stored.isEmpty())
-            writeStoredState(stored);
+            writeState(stored);
         session.openWindow();
         MainWindow& window = *session.window;
         showOnOpaqueGround(window);
