@@ -14,17 +14,22 @@
 #include "gui/widgets/py_window/py_window.h"
 #include "main_window.h"
 
+#include "support/drive_time.h"
 #include "support/image_difference.h"
+#include "support/stored_panel_state.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QScreen>
 #include <QtTest>
 
 using namespace vestrel;
 using vestrel::test::differingArea;
+using vestrel::test::finish;
+using vestrel::test::holdAt;
 using vestrel::test::maxDifference;
+using vestrel::test::settle;
+using vestrel::test::writeState;
 
 namespace {
 
@@ -44,14 +49,21 @@ enum class Step {
     BothColumnsOpened,
 };
 
-// Lets posted paints and the side columns' animations run out.
-void settle(int ms = 50) {
-    QTest::qWait(ms);
-    QCoreApplication::processEvents();
+// Toggles a side column and moves its animation to the end, painting a few
+// moments on the way as the clock would.
+void toggleColumn(void (*toggle)(MainWindowHost&), MainWindow& window) {
+    toggle(window);
+    QVERIFY(window.group);
+    const int duration = window.group->totalDuration();
+    for (int quarter : {1, 2, 3}) {
+        holdAt(*window.group, duration * quarter / 4);
+        settle();
+    }
+    finish(*window.group);
+    settle();
 }
 
 void apply(Step step, MainWindow& window) {
-    const int animation = 500 + 150;
     switch (step) {
     case Step::Nothing:
         break;
@@ -77,18 +89,14 @@ void apply(Step step, MainWindow& window) {
         window.ui.title_bar->maximize_restore();
         break;
     case Step::LeftColumnOpened:
-        MainFunctions::toggle_left_column(window);
-        settle(animation);
+        toggleColumn(MainFunctions::toggle_left_column, window);
         break;
     case Step::RightColumnOpened:
-        MainFunctions::toggle_right_column(window);
-        settle(animation);
+        toggleColumn(MainFunctions::toggle_right_column, window);
         break;
     case Step::BothColumnsOpened:
-        MainFunctions::toggle_left_column(window);
-        settle(animation);
-        MainFunctions::toggle_right_column(window);
-        settle(animation);
+        toggleColumn(MainFunctions::toggle_left_column, window);
+        toggleColumn(MainFunctions::toggle_right_column, window);
         break;
     }
     settle();
@@ -96,13 +104,6 @@ void apply(Step step, MainWindow& window) {
 
 QImage onScreen(QWidget& window) {
     return window.screen()->grabWindow(window.winId()).toImage();
-}
-
-void writeStoredState(const QByteArray& text) {
-    QDir().mkpath(panel_state::stateFolder());
-    QFile file(panel_state::stateFilePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
 }
 
 // The offscreen screen does not clear a translucent window's store before a
@@ -174,7 +175,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(Step, step);
         if (!stored.isEmpty())
-            writeStoredState(stored);
+            writeState(stored);
         session.openWindow();
         MainWindow& window = *session.window;
         showOnOpaqueGround(window);

@@ -1,5 +1,6 @@
 // The left menu: its buttons, dividers, toggle animation and selection marks.
 
+#include "support/drive_time.h"
 #include "support/fixture_files.h"
 #include "support/input_events.h"
 #include "support/pixels.h"
@@ -18,6 +19,7 @@
 
 using namespace vestrel;
 using py_left_menu::PyDiv;
+using test::finish;
 using test::fixturePath;
 using test::pixelName;
 
@@ -591,13 +593,15 @@ void TestLeftMenu::toggleAnimatesFrame() {
     QCOMPARE(menu->width(), 50);
 
     menu->toggle_animation();
-    QTRY_COMPARE(menu->animation->state(), QAbstractAnimation::Stopped);
+    finish(*menu->animation);
+    QCOMPARE(menu->animation->state(), QAbstractAnimation::Stopped);
     QCOMPARE(frame->minimumWidth(), 240);
     QTRY_COMPARE(menu->width(), 240);
 
     menu->toggle_animation();
     QCOMPARE(menu->animation->startValue().toInt(), 240);
-    QTRY_COMPARE(menu->animation->state(), QAbstractAnimation::Stopped);
+    finish(*menu->animation);
+    QCOMPARE(menu->animation->state(), QAbstractAnimation::Stopped);
     QCOMPARE(frame->minimumWidth(), 50);
     QTRY_COMPARE(menu->width(), 50);
     QVERIFY(!menu->toggle_button->is_toggle_active());

@@ -4,6 +4,8 @@
 // sleeps nor races the clock of a busy machine.
 
 #include <QAbstractAnimation>
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
 #include <QMetaObject>
 #include <QTimer>
 
@@ -25,6 +27,14 @@ inline void finish(QAbstractAnimation& animation) {
 // connected to it runs as it would when the interval is up.
 inline void fireTimeout(QTimer& timer) {
     QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection);
+}
+
+// Delivers the events that are ready, and those they post in turn, until
+// none is left: the layouts and paints a short wait would let run, without
+// the wait.
+inline void settle() {
+    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+    }
 }
 
 } // namespace vestrel::test
