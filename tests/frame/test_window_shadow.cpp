@@ -110,11 +110,17 @@ QImage onScreen(QWidget& window) {
 // repaint, so each paint would blend over the last one. On a light opaque
 // ground every repaint starts from defined pixels and the shadow shows as much
 // as on a desktop.
-void showOnOpaqueGround(MainWindow& window) {
+// Shows the window there and paints it whole; false when it never shows.
+bool showOnOpaqueGround(MainWindow& window) {
     window.setAttribute(Qt::WA_TranslucentBackground, false);
     window.setAttribute(Qt::WA_NoSystemBackground, false);
     window.setPalette(QPalette(QColor(230, 230, 230)));
     window.setAutoFillBackground(true);
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    settle();
+    window.repaint();
+    return true;
 }
 
 const QByteArray kAllOn = "[DEFAULT]\nmicvolume = 30\nmicint = 1\nmic20db = 1\nmic48v = 1\n"
@@ -178,10 +184,7 @@ private slots:
             writeState(stored);
         session.openWindow();
         MainWindow& window = *session.window;
-        showOnOpaqueGround(window);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        settle();
-        window.repaint();
+        QVERIFY(showOnOpaqueGround(window));
         if (!stored.isEmpty())
             QCOMPARE(window.Button_20db->value, 1);
 
@@ -223,10 +226,7 @@ private slots:
         QFETCH(ShadowChange, change);
         session.openWindow();
         MainWindow& window = *session.window;
-        showOnOpaqueGround(window);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        settle();
-        window.repaint();
+        QVERIFY(showOnOpaqueGround(window));
         const QImage before = onScreen(window);
 
         PyWindow* frame = window.ui.window;
