@@ -49,8 +49,8 @@ bool trimBuffer(std::deque<double>& buffer, std::size_t length) {
 
 } // namespace
 
-PyMeter::PyMeter(const Options& o)
-    : QWidget(nullptr), leftValue(o.leftValue), rightValue(o.rightValue),
+PyMeter::PyMeter(const Options& o, QWidget* parent)
+    : QWidget(parent), leftValue(o.leftValue), rightValue(o.rightValue),
       meter_width(o.meter_width), progress_rounded_cap(o.is_rounded),
       max_leftValue(o.max_leftValue), max_rightValue(o.max_rightValue),
       min_leftValue(o.min_leftValue), min_rightValue(o.min_rightValue), startColor(o.startColor),
