@@ -15,6 +15,16 @@ class QPainter;
 
 namespace vestrel {
 
+// How every widget of this library gets its Qt parent: as Qt's own widgets
+// do, from its constructor, when it is made; the parent-child tree owns it
+// from then on. The argument is named parent and, unless the widget cannot do
+// without one (the grips, the tooltip label), comes last and defaults to none.
+// Where a widget's own parent means something else (the main window, the
+// tooltip's reference, the frame the left menu animates), the Qt parent is
+// named owner. A widget is made under the parent it ends with, in the order it
+// stands there; one kept but placed nowhere is a hidden child. Only a layout
+// that places a widget re-parents it, and no destructor deletes children.
+
 // The arguments the fixed-size icon buttons share, with their common defaults.
 struct IconButtonOptions {
     // The widget that holds the tooltip label.

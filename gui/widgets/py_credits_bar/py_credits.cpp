@@ -9,8 +9,7 @@ namespace vestrel {
 
 PyCredits::PyCredits(const QString& copyright, const QString& version, const QString& bg_two,
                      const QString& font_family, const StyleNumber& text_size,
-                     const QString& text_description_color, const Options& options,
-                     QWidget* parent)
+                     const QString& text_description_color, const Options& options, QWidget* parent)
     : QWidget(parent), _copyright(copyright), _version(version), _bg_two(bg_two),
       _font_family(font_family), _text_size(text_size),
       _text_description_color(text_description_color), _radius(options.radius),

@@ -3,8 +3,7 @@
 namespace vestrel {
 
 PyLeftButton::PyLeftButton(QWidget* parent, const Options& o, QWidget* owner)
-    : IconPushButton(parent, o, o.icon_path, ToolTip::Accent::Right, TooltipOnHover::Show,
-                     owner) {
+    : IconPushButton(parent, o, o.icon_path, ToolTip::Accent::Right, TooltipOnHover::Show, owner) {
     setButtonSize(o.width, o.height);
 }
 

@@ -32,8 +32,7 @@ QString leftColumnTitleLabelStyle(const StyleNumber& text_title_size,
         {{"_text_title_size", text_title_size.value()}, {"_text_title_color", text_title_color}});
 }
 
-PyLeftColumn::PyLeftColumn(QWidget* parent, QWidget* app_parent, const Options& o,
-                           QWidget* owner)
+PyLeftColumn::PyLeftColumn(QWidget* parent, QWidget* app_parent, const Options& o, QWidget* owner)
     : QWidget(owner), _parent(parent), _app_parent(app_parent), _text_title(o.text_title),
       _text_title_size(o.text_title_size), _text_title_color(o.text_title_color),
       _dark_one(o.dark_one), _bg_color(o.bg_color), _btn_color(o.btn_color),

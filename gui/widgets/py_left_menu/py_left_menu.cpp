@@ -90,8 +90,8 @@ void PyLeftMenu::add_menus(const std::vector<ButtonDescription>& parameters) {
         b.tooltip_text = d.btn_tooltip;
         b.icon_path = d.btn_icon;
         b.is_active = d.is_active;
-        menu = new PyLeftMenuButton(_app_parent, d.btn_text, b,
-                                    d.show_top ? top_frame : bottom_frame);
+        menu =
+            new PyLeftMenuButton(_app_parent, d.btn_text, b, d.show_top ? top_frame : bottom_frame);
         connect(menu, &QPushButton::clicked, this, &PyLeftMenu::btn_clicked);
         connect(menu, &QPushButton::released, this, &PyLeftMenu::btn_released);
         if (d.show_top) {

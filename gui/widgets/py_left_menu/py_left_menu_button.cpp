@@ -36,12 +36,11 @@ QPoint leftMenuButtonTooltipPos(QPoint pos, int buttonWidth, int labelHeight) {
 
 PyLeftMenuButton::PyLeftMenuButton(QWidget* app_parent, const QString& text, const Options& o,
                                    QWidget* parent)
-    : IconPushButton(app_parent, sharedOptions(app_parent, o),
-                     Functions::set_svg_icon(o.icon_path), ToolTip::Accent::Left,
-                     TooltipOnHover::Show, parent),
+    : IconPushButton(app_parent, sharedOptions(app_parent, o), Functions::set_svg_icon(o.icon_path),
+                     ToolTip::Accent::Left, TooltipOnHover::Show, parent),
       _icon_active_menu(Functions::set_svg_icon(o.icon_active_menu)), _margin(o.margin),
-      _dark_one(o.dark_one), _dark_three(o.dark_three), _dark_four(o.dark_four),
-      _bg_one(o.bg_one), _set_text_foreground(o.text_foreground), _set_text_active(o.text_active),
+      _dark_one(o.dark_one), _dark_three(o.dark_three), _dark_four(o.dark_four), _bg_one(o.bg_one),
+      _set_text_foreground(o.text_foreground), _set_text_active(o.text_active),
       _is_active_tab(o.is_active_tab), _is_toggle_active(o.is_toggle_active) {
     setText(text);
     setMaximumHeight(50);

@@ -99,7 +99,7 @@ void PyTitleBar::setup_ui() {
     // The window buttons are placed on bg with the custom title bar only.
     QWidget* const windowButtonsOwner = _is_custom_title_bar ? static_cast<QWidget*>(bg) : this;
     const auto windowButton = [&](const QString& tooltip, const QString& pressedBg,
-                                     const QString& pressedIcon, const QString& iconFile) {
+                                  const QString& pressedIcon, const QString& iconFile) {
         PyTitleButton::Options b;
         b.app_parent = _app_parent;
         b.tooltip_text = tooltip;

@@ -3,8 +3,7 @@
 namespace vestrel {
 
 PyTitleButton::PyTitleButton(QWidget* parent, const Options& o, QWidget* owner)
-    : IconPushButton(parent, o, o.icon_path, ToolTip::Accent::Right, TooltipOnHover::Never,
-                     owner) {
+    : IconPushButton(parent, o, o.icon_path, ToolTip::Accent::Right, TooltipOnHover::Never, owner) {
     setButtonSize(o.width, o.height);
 }
 
