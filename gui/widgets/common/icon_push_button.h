@@ -51,9 +51,9 @@ struct IconButtonOptions {
 // button's: p is the button's origin in the coordinates of its reference widget.
 QPoint tooltipBelowRightEdge(QPoint p, int labelWidth, int buttonWidth, int topMargin);
 
-// Common part of the hand-painted icon buttons: a rounded background and one
-// tinted icon in the colours of the last pointer event, an active look that
-// overrides them, a left press reported as clicked and a left release as
+// Common part of the hand-painted icon buttons: a tinted icon, by default on a
+// rounded background, in the colours of the last pointer event, an active look
+// that overrides them, a left press reported as clicked and a left release as
 // released (never the pressed-down state), and a tooltip label.
 class IconPushButton : public QPushButton {
     Q_OBJECT
