@@ -61,6 +61,7 @@ public:
     void icon_active(QPainter& qp, const QString& image, int width);
     void change_style(QEvent::Type event) override;
 
+    // The tooltip label, under the name the menu's buttons give it.
     QPointer<ToolTip>& tooltip = _tooltip;
 
 protected:
