@@ -328,7 +328,9 @@ private slots:
         QCOMPARE(button.cursor().shape(), Qt::PointingHandCursor);
         // No icon file: the background is painted in full.
         QCOMPARE(pixel(&button, QPoint(15, 15)), QColor("#343b48"));
-        QVERIFY(button._tooltip->parent() == nullptr);
+        // Without an app_parent the label hangs on the button, hidden.
+        QCOMPARE(button._tooltip->parentWidget(), &button);
+        QVERIFY(button._tooltip->isHidden());
     }
 
     // The colours a user sees through enter, press, release and leave.
@@ -464,7 +466,7 @@ private slots:
         QVERIFY(button->_tooltip->isHidden());
     }
 
-    // Without an app_parent the label has no Qt parent and goes with the button.
+    // Without an app_parent the label goes with the button.
     void labelWithoutHolderGoesWithButton() {
         QPointer<ToolTip> label;
         {

@@ -175,9 +175,8 @@ void TestIconButton::withoutParentNoTooltip() {
         QCOMPARE(button->tooltip()->pos(), before);
         test::leave(button);
     }
-    // The label without a holder has no Qt parent; it belongs to the button
-    // and goes with it.
-    QVERIFY(!noAppParent.tooltip()->parent());
+    // The label without a holder hangs on the button, hidden, and goes with it.
+    QCOMPARE(noAppParent.tooltip()->parentWidget(), &noAppParent);
     QPointer<ToolTip> orphan;
     {
         PyIconButton button(o);

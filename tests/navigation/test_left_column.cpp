@@ -479,9 +479,8 @@ void TestLeftColumn::buttonWithoutParentsHasNoTooltip() {
         button->move_tooltip();
         test::leave(button);
     }
-    // The label without a host has no Qt parent; it belongs to the button and
-    // goes with it.
-    QVERIFY(!noAppParent.tooltip()->parent());
+    // The label without a host hangs on the button, hidden, and goes with it.
+    QCOMPARE(noAppParent.tooltip()->parentWidget(), &noAppParent);
     QPointer<ToolTip> orphan;
     {
         PyLeftButton button(&host.window, noHost);

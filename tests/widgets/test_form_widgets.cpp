@@ -172,8 +172,7 @@ void TestFormWidgets::comboBoxItems() {
     if (!defaults)
         o.items = items;
     QWidget parent;
-    o.parent = &parent;
-    auto* box = new PyComboBox(o);
+    auto* box = new PyComboBox(o, &parent);
     QCOMPARE(box->parentWidget(), &parent);
     QCOMPARE(itemTexts(*box), expected);
 }

@@ -150,10 +150,10 @@ void TestPyPushButton::newButton() {
     QVERIFY(!b.isControl_Click);
 
     QWidget parent;
-    PyPushButton::Options o;
-    o.parent = &parent;
-    PyPushButton child(o);
+    PyPushButton child(PyPushButton::Options(), &parent);
     QCOMPARE(child.parentWidget(), &parent);
+    // Made under a parent it starts narrower; the glow is the same.
+    QCOMPARE(child.shadow->blurRadius(), 6.4);
     child.setParent(nullptr);
 }
 

@@ -11,19 +11,26 @@ QPoint tooltipBelowRightEdge(QPoint p, int labelWidth, int buttonWidth, int topM
     return QPoint(p.x() - labelWidth + buttonWidth + 5, p.y() + topMargin);
 }
 
-void IconPushButton::finishSetup(int width, int height, const QString& btn_id,
-                                 std::optional<int> top_margin) {
-    setFixedSize(width, height);
+IconPushButton::IconPushButton(QWidget* parent, const IconButtonOptions& o,
+                               const QString& icon_path, ToolTip::Accent accent,
+                               TooltipOnHover hover, QWidget* owner)
+    : QPushButton(owner), _bg_color(o.bg_color), _bg_color_hover(o.bg_color_hover),
+      _bg_color_pressed(o.bg_color_pressed), _icon_color(o.icon_color),
+      _icon_color_hover(o.icon_color_hover), _icon_color_pressed(o.icon_color_pressed),
+      _icon_color_active(o.icon_color_active), _context_color(o.context_color),
+      _is_active(o.is_active), _set_bg_color(o.bg_color), _set_icon_path(icon_path),
+      _set_icon_color(o.icon_color), _set_border_radius(o.radius), _parent(parent),
+      _app_parent(o.app_parent), _tooltip_text(o.tooltip_text), _hover(hover) {
     setCursor(Qt::PointingHandCursor);
-    setObjectName(btn_id);
-    _top_margin = top_margin ? *top_margin : this->height() + 6;
+    setObjectName(o.btn_id);
+    _tooltip = new ToolTip(o.app_parent ? o.app_parent : this, o.tooltip_text, o.dark_one,
+                           o.context_color, o.text_foreground, accent);
     _tooltip->hide();
 }
 
-IconPushButton::~IconPushButton() {
-    // Without an app_parent the label has no Qt owner but this button.
-    if (_tooltip && !_tooltip->parent())
-        delete _tooltip.data();
+void IconPushButton::setButtonSize(int width, int height, std::optional<int> top_margin) {
+    setFixedSize(width, height);
+    _top_margin = top_margin ? *top_margin : this->height() + 6;
 }
 
 void IconPushButton::set_active(bool is_active) {
@@ -58,23 +65,27 @@ void IconPushButton::change_style(QEvent::Type event) {
 }
 
 void IconPushButton::icon_paint(QPainter& qp, const QString& image, const QRect& rect) {
-    const QPixmap icon =
-        tintedPixmap(image, _is_active ? activeIconColour() : QColor(_set_icon_color));
+    icon_paint(qp, image, rect, _is_active ? activeIconColour() : QColor(_set_icon_color));
+}
+
+void IconPushButton::icon_paint(QPainter& qp, const QString& image, const QRect& rect,
+                                const QColor& color) {
+    const QPixmap icon = tintedPixmap(image, color);
     if (icon.isNull())
         return;
     qp.drawPixmap(centredOffset(rect.width(), icon.width()),
                   centredOffset(rect.height(), icon.height()), icon);
 }
 
-QPoint IconPushButton::tooltipPosition(QPoint origin, int labelWidth) const {
-    return tooltipBelowRightEdge(origin, labelWidth, width(), _top_margin);
+QPoint IconPushButton::tooltipPosition(QPoint origin, QSize label) const {
+    return tooltipBelowRightEdge(origin, label.width(), width(), _top_margin);
 }
 
 void IconPushButton::move_tooltip() {
     if (!_parent || !_tooltip)
         return;
     const QPoint origin = _parent->mapFromGlobal(mapToGlobal(QPoint(0, 0)));
-    _tooltip->move(tooltipPosition(origin, _tooltip->width()));
+    _tooltip->move(tooltipPosition(origin, _tooltip->size()));
 }
 
 void IconPushButton::paintEvent(QPaintEvent*) {
@@ -90,8 +101,8 @@ void IconPushButton::paintEvent(QPaintEvent*) {
 
 void IconPushButton::enterEvent(QEnterEvent*) {
     change_style(QEvent::Enter);
-    // A label without a holder would show as a window of its own.
-    if (_hover == TooltipOnHover::Show && _parent && _app_parent && _tooltip) {
+    // A label without an app_parent hangs on the button and would cover it.
+    if (_hover == TooltipOnHover::Show && _parent && _app_parent && _tooltip && tooltipOnEnter()) {
         move_tooltip();
         _tooltip->show();
     }
@@ -107,7 +118,7 @@ void IconPushButton::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     change_style(QEvent::MouseButtonPress);
-    setFocus();
+    leftPress();
     emit clicked(false);
 }
 

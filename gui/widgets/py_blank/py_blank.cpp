@@ -13,13 +13,13 @@ QString blankStyle(const std::optional<QString>& background_color, int border_ra
         {{"_background_color", *background_color}, {"_border_radius", border_radius}});
 }
 
-PyBlank::PyBlank(const Options& o)
-    : QWidget(nullptr), background_color(o.background_color), shadow_color(o.shadow_color),
+PyBlank::PyBlank(const Options& o, QWidget* parent)
+    : QWidget(parent), background_color(o.background_color), shadow_color(o.shadow_color),
       border_radius(o.border_radius) {
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setAlignment(Qt::AlignCenter);
-    label = new QLabel();
+    label = new QLabel(this);
     // Set once from the width of this moment; nothing renews it on resize.
     label->setMinimumWidth(width());
     layout_->addWidget(label);

@@ -27,7 +27,7 @@ class PyBlank : public QWidget {
     Q_OBJECT
 public:
     using Options = PyBlankOptions;
-    explicit PyBlank(const Options& options = Options());
+    explicit PyBlank(const Options& options = Options(), QWidget* parent = nullptr);
 
     void add_shadow(bool enable);
 

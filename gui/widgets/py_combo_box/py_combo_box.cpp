@@ -50,7 +50,7 @@ QString comboBoxStyle(const PyComboBoxOptions& o) {
                               {"_border_color_pressed", o.border_color_pressed}});
 }
 
-PyComboBox::PyComboBox(const Options& o) : QComboBox(o.parent) {
+PyComboBox::PyComboBox(const Options& o, QWidget* parent) : QComboBox(parent) {
     setStyleSheet(comboBoxStyle(o));
     for (const QString& item : o.items)
         addItem(item);

@@ -7,7 +7,6 @@
 namespace vestrel {
 
 struct PyComboBoxOptions {
-    QWidget* parent = nullptr;
     QString bg_color = QStringLiteral("#31363b");
     QString bg_color_hover = QStringLiteral("#3c4043");
     QString bg_color_pressed = QStringLiteral("#31363b");
@@ -31,7 +30,7 @@ class PyComboBox : public QComboBox {
     Q_OBJECT
 public:
     using Options = PyComboBoxOptions;
-    explicit PyComboBox(const Options& options = Options());
+    explicit PyComboBox(const Options& options = Options(), QWidget* parent = nullptr);
 };
 
 } // namespace vestrel

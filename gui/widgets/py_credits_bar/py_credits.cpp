@@ -9,8 +9,8 @@ namespace vestrel {
 
 PyCredits::PyCredits(const QString& copyright, const QString& version, const QString& bg_two,
                      const QString& font_family, const StyleNumber& text_size,
-                     const QString& text_description_color, const Options& options)
-    : QWidget(options.owner), _copyright(copyright), _version(version), _bg_two(bg_two),
+                     const QString& text_description_color, const Options& options, QWidget* parent)
+    : QWidget(parent), _copyright(copyright), _version(version), _bg_two(bg_two),
       _font_family(font_family), _text_size(text_size),
       _text_description_color(text_description_color), _radius(options.radius),
       _padding(options.padding) {
@@ -45,7 +45,7 @@ void PyCredits::setup_ui() {
     const QString style =
         styleText(_radius, _bg_two, _text_size, _font_family, _text_description_color, _padding);
 
-    bg_frame = new QFrame();
+    bg_frame = new QFrame(this);
     bg_frame->setObjectName(QStringLiteral("bg_frame"));
     bg_frame->setStyleSheet(style);
 
@@ -54,10 +54,10 @@ void PyCredits::setup_ui() {
     bg_layout = new QHBoxLayout(bg_frame);
     bg_layout->setContentsMargins(0, 0, 0, 0);
 
-    copyright_label = new QLabel(_copyright);
+    copyright_label = new QLabel(_copyright, bg_frame);
     copyright_label->setAlignment(Qt::AlignVCenter);
 
-    version_label = new QLabel(_version);
+    version_label = new QLabel(_version, bg_frame);
     version_label->setAlignment(Qt::AlignVCenter);
 
     separator = new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);

@@ -14,9 +14,6 @@ namespace vestrel {
 struct PyCreditsOptions {
     int radius = 8;
     int padding = 10;
-    // The Qt parent it is made with; without one, the layout it is added to
-    // adopts it (and re-styles all of it there).
-    QWidget* owner = nullptr;
 };
 
 // The strip at the foot of the window: copyright at the left end, version at the right.
@@ -28,7 +25,8 @@ public:
     // text_size in points, written into the style as it was given (9, 9.0, 9.5).
     PyCredits(const QString& copyright, const QString& version, const QString& bg_two,
               const QString& font_family, const StyleNumber& text_size,
-              const QString& text_description_color, const Options& options = Options());
+              const QString& text_description_color, const Options& options = Options(),
+              QWidget* parent = nullptr);
 
     // The style text of the background frame for the given values.
     static QString styleText(int radius, const QString& bg_two, const StyleNumber& text_size,

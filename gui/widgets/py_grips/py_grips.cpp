@@ -115,9 +115,7 @@ QRect gripPlacement(const QString& position, const QSize& window) {
 }
 
 PyGrips::PyGrips(QWidget* parent, const QString& position, bool disable_color)
-    : QWidget(nullptr), parent_(parent) {
-    setParent(parent);
-
+    : QWidget(parent), parent_(parent) {
     using Builder = void (Widgets::*)(QWidget*);
     struct Kind {
         const char* name;

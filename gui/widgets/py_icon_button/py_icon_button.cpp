@@ -8,13 +8,13 @@ QPoint iconButtonTooltipPos(QPoint p, int labelWidth, int buttonWidth, int topMa
     return QPoint(p.x() - floorDiv(labelWidth, 2) + floorDiv(buttonWidth, 2), p.y() - topMargin);
 }
 
-PyIconButton::PyIconButton(const Options& o)
-    : IconPushButton(o.parent, o,
-                     new ToolTip(o.app_parent, o.tooltip_text, o.dark_one, o.text_foreground),
-                     TooltipOnHover::Show, o.top_margin) {}
+PyIconButton::PyIconButton(const Options& o, QWidget* owner)
+    : IconPushButton(o.parent, o, o.icon_path, ToolTip::Accent::None, TooltipOnHover::Show, owner) {
+    setButtonSize(o.width, o.height, o.top_margin);
+}
 
-QPoint PyIconButton::tooltipPosition(QPoint origin, int labelWidth) const {
-    return iconButtonTooltipPos(origin, labelWidth, width(), _top_margin);
+QPoint PyIconButton::tooltipPosition(QPoint origin, QSize label) const {
+    return iconButtonTooltipPos(origin, label.width(), width(), _top_margin);
 }
 
 } // namespace vestrel

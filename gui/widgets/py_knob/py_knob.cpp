@@ -41,8 +41,8 @@ QString knobText(int value, const QString& suffix) {
     return QString::number(value) + suffix;
 }
 
-PyKnob::PyKnob(const Options& o)
-    : QWidget(nullptr), value(o.value), progress_width(o.progress_width),
+PyKnob::PyKnob(const Options& o, QWidget* parent)
+    : QWidget(parent), value(o.value), progress_width(o.progress_width),
       progress_rounded_cap(o.is_rounded), max_value(o.max_value), min_value(o.min_value),
       progress_color(o.progress_color), enable_text(o.enable_text), font_family(o.font_family),
       font_size(o.font_size), suffix(o.suffix), text_color(o.text_color), enable_bg(o.enable_bg),

@@ -50,7 +50,7 @@ class PyKnob : public QWidget {
     Q_OBJECT
 public:
     using Options = PyKnobOptions;
-    explicit PyKnob(const Options& options = Options());
+    explicit PyKnob(const Options& options = Options(), QWidget* parent = nullptr);
 
     void set_value(int value);
     void driver_set_value(int value);

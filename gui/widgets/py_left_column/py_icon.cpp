@@ -7,15 +7,15 @@
 
 namespace vestrel {
 
-PyIcon::PyIcon(const QString& icon_path, const QString& icon_color)
-    : QWidget(), _icon_path(icon_path), _icon_color(icon_color) {
+PyIcon::PyIcon(const QString& icon_path, const QString& icon_color, QWidget* parent)
+    : QWidget(parent), _icon_path(icon_path), _icon_color(icon_color) {
     setup_ui();
 }
 
 void PyIcon::setup_ui() {
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
-    icon = new QLabel();
+    icon = new QLabel(this);
     icon->setAlignment(Qt::AlignCenter);
     set_icon(_icon_path, _icon_color);
     layout_->addWidget(icon);

@@ -14,7 +14,7 @@ namespace vestrel {
 class PyIcon : public QWidget {
     Q_OBJECT
 public:
-    PyIcon(const QString& icon_path, const QString& icon_color);
+    PyIcon(const QString& icon_path, const QString& icon_color, QWidget* parent = nullptr);
 
     void setup_ui();
     // Without a colour the icon takes the colour given at construction.

@@ -2,10 +2,9 @@
 
 namespace vestrel {
 
-PyLeftButton::PyLeftButton(QWidget* parent, const Options& o)
-    : IconPushButton(parent, o,
-                     new ToolTip(o.app_parent, o.tooltip_text, o.dark_one, o.context_color,
-                                 o.text_foreground, ToolTip::Accent::Right),
-                     TooltipOnHover::Show) {}
+PyLeftButton::PyLeftButton(QWidget* parent, const Options& o, QWidget* owner)
+    : IconPushButton(parent, o, o.icon_path, ToolTip::Accent::Right, TooltipOnHover::Show, owner) {
+    setButtonSize(o.width, o.height);
+}
 
 } // namespace vestrel

@@ -32,8 +32,8 @@ QString leftColumnTitleLabelStyle(const StyleNumber& text_title_size,
         {{"_text_title_size", text_title_size.value()}, {"_text_title_color", text_title_color}});
 }
 
-PyLeftColumn::PyLeftColumn(QWidget* parent, QWidget* app_parent, const Options& o)
-    : QWidget(o.owner), _parent(parent), _app_parent(app_parent), _text_title(o.text_title),
+PyLeftColumn::PyLeftColumn(QWidget* parent, QWidget* app_parent, const Options& o, QWidget* owner)
+    : QWidget(owner), _parent(parent), _app_parent(app_parent), _text_title(o.text_title),
       _text_title_size(o.text_title_size), _text_title_color(o.text_title_color),
       _dark_one(o.dark_one), _bg_color(o.bg_color), _btn_color(o.btn_color),
       _btn_color_hover(o.btn_color_hover), _btn_color_pressed(o.btn_color_pressed),
@@ -62,7 +62,7 @@ void PyLeftColumn::setup_ui() {
     base_layout->setContentsMargins(0, 0, 0, 0);
     base_layout->setSpacing(0);
 
-    // Frames are made under the parent their layout gives them, so none is
+    // Widgets are made under the parent their layout gives them, so none is
     // re-styled when placed.
     title_frame = new QFrame(this);
     title_frame->setMaximumHeight(47);
@@ -85,7 +85,7 @@ void PyLeftColumn::setup_ui() {
     icon_layout = new QVBoxLayout(icon_frame);
     icon_layout->setContentsMargins(0, 0, 0, 0);
     icon_layout->setSpacing(5);
-    icon = new PyIcon(_icon_path, _icon_color);
+    icon = new PyIcon(_icon_path, _icon_color, icon_frame);
     icon_layout->addWidget(icon, 0, Qt::AlignCenter);
 
     title_label = new QLabel(_text_title, title_bg_frame);
@@ -111,8 +111,7 @@ void PyLeftColumn::setup_ui() {
     close.dark_one = _dark_one;
     close.context_color = _context_color;
     close.text_foreground = _text_title_color;
-    btn_close = new PyLeftButton(_parent, close);
-    btn_close->setParent(btn_frame);
+    btn_close = new PyLeftButton(_parent, close, btn_frame);
     btn_close->setObjectName(QStringLiteral("btn_close_left_column"));
 
     title_bg_layout->addWidget(icon_frame);

@@ -38,9 +38,6 @@ struct PyLeftColumnOptions {
     QString context_color;
     QString icon_close_path;
     int radius = 8; // the title row's corners
-    // The Qt parent it is made with; without one, the layout it is added to
-    // adopts it (and re-styles all of it there).
-    QWidget* owner = nullptr;
 };
 
 // The side panel at the window's left edge: a title row (tinted icon, title,
@@ -52,9 +49,10 @@ public:
     using Options = PyLeftColumnOptions;
 
     // parent is the widget in whose coordinates the close button places its
-    // tooltip (the main window); it is not the Qt parent. app_parent holds the
-    // tooltip label.
-    PyLeftColumn(QWidget* parent, QWidget* app_parent, const Options& options);
+    // tooltip (the main window); app_parent holds the tooltip label; owner is
+    // the column's Qt parent.
+    PyLeftColumn(QWidget* parent, QWidget* app_parent, const Options& options,
+                 QWidget* owner = nullptr);
     ~PyLeftColumn() override;
 
     void setup_ui();

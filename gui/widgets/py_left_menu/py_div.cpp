@@ -5,7 +5,7 @@
 
 namespace vestrel::py_left_menu {
 
-PyDiv::PyDiv(const QString& color) : QWidget() {
+PyDiv::PyDiv(const QString& color, QWidget* parent) : QWidget(parent) {
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(5, 0, 5, 0);
     frame_line = new QFrame(this);

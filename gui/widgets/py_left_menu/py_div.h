@@ -13,7 +13,7 @@ namespace vestrel::py_left_menu {
 class PyDiv : public QWidget {
     Q_OBJECT
 public:
-    explicit PyDiv(const QString& color);
+    explicit PyDiv(const QString& color, QWidget* parent = nullptr);
 
     QHBoxLayout* layout_ = nullptr;
     QFrame* frame_line = nullptr;

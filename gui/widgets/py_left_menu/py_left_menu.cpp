@@ -9,8 +9,8 @@
 
 namespace vestrel {
 
-PyLeftMenu::PyLeftMenu(const Options& o)
-    : QWidget(), _dark_one(o.dark_one), _dark_three(o.dark_three), _dark_four(o.dark_four),
+PyLeftMenu::PyLeftMenu(const Options& o, QWidget* owner)
+    : QWidget(owner), _dark_one(o.dark_one), _dark_three(o.dark_three), _dark_four(o.dark_four),
       _bg_one(o.bg_one), _icon_color(o.icon_color), _icon_color_hover(o.icon_color_hover),
       _icon_color_pressed(o.icon_color_pressed), _icon_color_active(o.icon_color_active),
       _context_color(o.context_color), _text_foreground(o.text_foreground),
@@ -30,14 +30,14 @@ PyLeftMenu::PyLeftMenu(const Options& o)
     PyLeftMenuButton::Options toggle = buttonOptions();
     toggle.tooltip_text = o.toggle_tooltip;
     toggle.icon_path = o.icon_path;
-    toggle_button = new PyLeftMenuButton(o.app_parent, o.toggle_text, toggle);
+    toggle_button = new PyLeftMenuButton(o.app_parent, o.toggle_text, toggle, top_frame);
     connect(toggle_button, &QPushButton::clicked, this, &PyLeftMenu::toggle_animation);
 
-    div_top = new py_left_menu::PyDiv(o.dark_four);
+    div_top = new py_left_menu::PyDiv(o.dark_four, top_frame);
     top_layout->addWidget(toggle_button);
     top_layout->addWidget(div_top);
 
-    div_bottom = new py_left_menu::PyDiv(o.dark_four);
+    div_bottom = new py_left_menu::PyDiv(o.dark_four, bottom_frame);
     div_bottom->hide();
     bottom_layout->addWidget(div_bottom);
 }
@@ -62,12 +62,12 @@ void PyLeftMenu::setup_ui() {
     left_menu_layout = new QVBoxLayout(this);
     left_menu_layout->setContentsMargins(0, 0, 0, 0);
 
-    bg = new QFrame();
-    top_frame = new QFrame();
-    bottom_frame = new QFrame();
-
+    bg = new QFrame(this);
     _layout = new QVBoxLayout(bg);
     _layout->setContentsMargins(0, 0, 0, 0);
+
+    top_frame = new QFrame(bg);
+    bottom_frame = new QFrame(bg);
 
     top_layout = new QVBoxLayout(top_frame);
     top_layout->setContentsMargins(0, 0, 0, 0);
@@ -90,7 +90,8 @@ void PyLeftMenu::add_menus(const std::vector<ButtonDescription>& parameters) {
         b.tooltip_text = d.btn_tooltip;
         b.icon_path = d.btn_icon;
         b.is_active = d.is_active;
-        menu = new PyLeftMenuButton(_app_parent, d.btn_text, b);
+        menu =
+            new PyLeftMenuButton(_app_parent, d.btn_text, b, d.show_top ? top_frame : bottom_frame);
         connect(menu, &QPushButton::clicked, this, &PyLeftMenu::btn_clicked);
         connect(menu, &QPushButton::released, this, &PyLeftMenu::btn_released);
         if (d.show_top) {

@@ -55,7 +55,8 @@ class PyLeftMenu : public QWidget {
 public:
     using Options = PyLeftMenuOptions;
 
-    explicit PyLeftMenu(const Options& options = Options());
+    // The Qt parent is owner: options.parent is the frame the toggle animates.
+    explicit PyLeftMenu(const Options& options = Options(), QWidget* owner = nullptr);
 
     void setup_ui();
     void add_menus(const std::vector<ButtonDescription>& parameters);

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "gui/widgets/common/tooltip.h"
+#include "gui/widgets/common/icon_push_button.h"
 
-#include <QColor>
 #include <QEvent>
 #include <QPointer>
-#include <QPushButton>
 #include <QString>
 
 class QPainter;
@@ -41,62 +39,51 @@ QPoint leftMenuButtonTooltipPos(QPoint pos, int buttonWidth, int labelHeight);
 // A button of the left menu, 50 px high, painted by hand: rounded background,
 // text from x 45, tinted icon centred in the left 50-px square. The active,
 // tab and toggle marks pick its look, first set mark first.
-class PyLeftMenuButton : public QPushButton {
+class PyLeftMenuButton : public IconPushButton {
     Q_OBJECT
 public:
     using Options = PyLeftMenuButtonOptions;
 
     // app_parent holds the tooltip label and gives its coordinates; without it
     // the tooltip is never shown.
-    PyLeftMenuButton(QWidget* app_parent, const QString& text, const Options& options = Options());
+    PyLeftMenuButton(QWidget* app_parent, const QString& text, const Options& options = Options(),
+                     QWidget* parent = nullptr);
 
-    void set_active(bool is_active);
+    void set_active(bool is_active) override;
     void set_active_tab(bool is_active);
     // Does not repaint: the new look shows at the next paint.
     void set_active_toggle(bool is_active);
-    bool is_active() const { return _is_active; }
     bool is_active_tab() const { return _is_active_tab; }
     bool is_toggle_active() const { return _is_toggle_active; }
-    // The path is used as it stands (a full path).
-    void set_icon(const QString& icon_path);
-    const QString& icon_path() const { return _icon_path; }
+    // set_icon takes the path as it stands (a full path).
+    const QString& icon_path() const { return _set_icon_path; }
 
-    void icon_paint(QPainter& qp, const QString& image, const QRect& rect, const QColor& color);
     void icon_active(QPainter& qp, const QString& image, int width);
-    void change_style(QEvent::Type event);
-    void move_tooltip();
+    void change_style(QEvent::Type event) override;
 
-    QPointer<ToolTip> tooltip;
+    // The tooltip label, under the name the menu's buttons give it.
+    QPointer<ToolTip>& tooltip = _tooltip;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    QPoint tooltipPosition(QPoint origin, QSize label) const override;
+    // The label stands in for the hidden text of a collapsed menu only.
+    bool tooltipOnEnter() const override;
+    void leftPress() override;
 
 private:
-    QString _icon_path;
+    void restColours();
+
     QString _icon_active_menu;
     int _margin;
     QString _dark_one;
     QString _dark_three;
     QString _dark_four;
     QString _bg_one;
-    QString _context_color;
-    QString _icon_color;
-    QString _icon_color_hover;
-    QString _icon_color_pressed;
-    QString _icon_color_active;
-    QString _set_icon_color;
-    QString _set_bg_color;
     QString _set_text_foreground;
     QString _set_text_active;
-    QPointer<QWidget> _parent;
-    bool _is_active;
     bool _is_active_tab;
     bool _is_toggle_active;
-    QString _tooltip_text;
 };
 
 } // namespace vestrel

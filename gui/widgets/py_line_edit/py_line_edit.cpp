@@ -35,7 +35,7 @@ QString lineEditStyle(int radius, int border_size, const QString& color,
                               {"_context_color", context_color}});
 }
 
-PyLineEdit::PyLineEdit(const Options& o) : QLineEdit() {
+PyLineEdit::PyLineEdit(const Options& o, QWidget* parent) : QLineEdit(parent) {
     if (!o.text.isEmpty())
         setText(o.text);
     if (!o.place_holder_text.isEmpty())

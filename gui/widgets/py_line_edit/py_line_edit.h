@@ -32,7 +32,7 @@ class PyLineEdit : public QLineEdit {
     Q_OBJECT
 public:
     using Options = PyLineEditOptions;
-    explicit PyLineEdit(const Options& options = Options());
+    explicit PyLineEdit(const Options& options = Options(), QWidget* parent = nullptr);
 
     // Restyles the field; the widget keeps no copy of the values.
     void set_stylesheet(int radius, int border_size, const QString& color,

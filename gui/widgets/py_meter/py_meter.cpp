@@ -49,11 +49,11 @@ bool trimBuffer(std::deque<double>& buffer, std::size_t length) {
 
 } // namespace
 
-PyMeter::PyMeter(const Options& o)
-    : QWidget(nullptr), leftValue(o.leftValue), rightValue(o.rightValue),
-      meter_width(o.meter_width), progress_rounded_cap(o.is_rounded),
-      max_leftValue(o.max_leftValue), max_rightValue(o.max_rightValue),
-      min_leftValue(o.min_leftValue), min_rightValue(o.min_rightValue), startColor(o.startColor),
+PyMeter::PyMeter(const Options& o, QWidget* parent)
+    : QWidget(parent), leftValue(o.leftValue), rightValue(o.rightValue), meter_width(o.meter_width),
+      progress_rounded_cap(o.is_rounded), max_leftValue(o.max_leftValue),
+      max_rightValue(o.max_rightValue), min_leftValue(o.min_leftValue),
+      min_rightValue(o.min_rightValue), startColor(o.startColor),
       meter_color_12dB(o.meter_color_12dB), meter_color_6dB(o.meter_color_6dB),
       meter_color_3dB(o.meter_color_3dB), endColor(o.endColor), enable_text(o.enable_text),
       meter_text_color(o.meter_text_color), font_family(o.font_family), font_size(o.font_size),

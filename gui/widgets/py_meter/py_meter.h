@@ -71,7 +71,7 @@ class PyMeter : public QWidget {
 public:
     using Options = PyMeterOptions;
 
-    explicit PyMeter(const Options& options = Options());
+    explicit PyMeter(const Options& options = Options(), QWidget* parent = nullptr);
 
     // Takes one pair of levels; the right one is ignored in mono.
     void set_value(double leftValue, double rightValue);

@@ -31,8 +31,8 @@ int spanToInt(double span) {
 }
 } // namespace
 
-PyPan::PyPan(const Options& o)
-    : QWidget(nullptr), value(o.value), progress_width(o.progress_width),
+PyPan::PyPan(const Options& o, QWidget* parent)
+    : QWidget(parent), value(o.value), progress_width(o.progress_width),
       progress_rounded_cap(o.is_rounded), max_value(o.max_value), min_value(o.min_value),
       center_color(o.center_color), center_size(o.center_size), startColor(o.startColor),
       endColor(o.endColor), enable_text(o.enable_text), font_family(o.font_family),

@@ -42,7 +42,7 @@ class PyPan : public QWidget {
 public:
     using Options = PyPanOptions;
 
-    explicit PyPan(const Options& options = Options());
+    explicit PyPan(const Options& options = Options(), QWidget* parent = nullptr);
 
     // Stores the value as given (no clamping), repaints, then calls value_to_strip.
     void set_value(double value);

@@ -30,6 +30,10 @@ const char* const style = "\n"
 namespace {
 const QString presetColor = QStringLiteral("#FF0000");
 constexpr int presetFlashMs = 300;
+// The width Qt gives a widget made without a parent. A new button's glow is
+// sized from it whatever it is made under, as it was when every button was
+// made apart and placed later.
+constexpr int newWidgetWidth = 640;
 } // namespace
 
 QString pushButtonStyle(const QString& fontColor, int fontSize, int radius, const QString& bgColor,
@@ -42,11 +46,9 @@ QString pushButtonStyle(const QString& fontColor, int fontSize, int radius, cons
                               {"_bg_color_pressed", bgColorPressed}});
 }
 
-PyPushButton::PyPushButton(const Options& o) : QPushButton() {
+PyPushButton::PyPushButton(const Options& o, QWidget* parent) : QPushButton(parent) {
     text_ = o.text;
     setText(text_);
-    if (o.parent)
-        setParent(o.parent);
     setCursor(Qt::PointingHandCursor);
     setStyleSheet(pushButtonStyle(o.font_color_disable, o.font_size, o.radius, o.bg_color_disable,
                                   o.bg_color_pressed));
@@ -66,7 +68,7 @@ PyPushButton::PyPushButton(const Options& o) : QPushButton() {
     });
     value = 0;
     shadow = new QGraphicsDropShadowEffect(this);
-    add_shadow(true, 0.01);
+    installShadow(newWidgetWidth * 0.01);
     shadow->setEnabled(false);
     touched = false;
 }
@@ -89,13 +91,16 @@ QString PyPushButton::showLook(bool on) {
 }
 
 void PyPushButton::add_shadow(bool enable, double radius_) {
-    if (!enable)
-        return;
+    if (enable)
+        installShadow(width() * radius_);
+}
+
+void PyPushButton::installShadow(double blurRadius) {
     if (!shadow) {
         shadow = new QGraphicsDropShadowEffect(this);
         shadow->setEnabled(value != 0);
     }
-    shadow->setBlurRadius(width() * radius_);
+    shadow->setBlurRadius(blurRadius);
     shadow->setXOffset(0);
     shadow->setYOffset(0);
     shadow->setColor(QColor(shadow_color));

@@ -29,7 +29,6 @@ struct PyPushButtonOptions {
     QString bg_color_disable = QStringLiteral("#333333");
     QString bg_color_hover = QStringLiteral("#444444");
     QString bg_color_pressed = QStringLiteral("#008888");
-    QWidget* parent = nullptr;
     bool isControl_Click = false;
 };
 
@@ -43,7 +42,7 @@ class PyPushButton : public QPushButton {
     Q_OBJECT
 public:
     using Options = PyPushButtonOptions;
-    explicit PyPushButton(const Options& options = Options());
+    explicit PyPushButton(const Options& options = Options(), QWidget* parent = nullptr);
     ~PyPushButton() override;
 
     void set_value(int value);
@@ -84,6 +83,7 @@ protected:
 private:
     QString look(bool on) const;
     QString showLook(bool on); // applies it and turns the glow on or off
+    void installShadow(double blurRadius);
 };
 
 } // namespace vestrel

@@ -19,6 +19,8 @@ namespace {
 // its own handling stays callable.
 class FaderSlider : public QSlider {
 public:
+    using QSlider::QSlider;
+
     std::function<void(QMouseEvent*)> pressHandler;
     std::function<void(QMouseEvent*)> doubleClickHandler;
 
@@ -55,13 +57,13 @@ QString faderReadout(int value, int min_value) {
     return value <= min_value ? QStringLiteral("-oo") : faderValueText(value);
 }
 
-PySlider::PySlider(const Options& o)
-    : QWidget(nullptr), min_value(o.min_value), max_value(o.max_value) {
+PySlider::PySlider(const Options& o, QWidget* parent)
+    : QWidget(parent), min_value(o.min_value), max_value(o.max_value) {
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(0);
 
-    auto* fader = new FaderSlider;
+    auto* fader = new FaderSlider(this);
     slider = fader;
     slider->setStyleSheet(fillStyleTemplate(QString::fromUtf8(py_slider::style),
                                             {{"_margin", o.margin},
@@ -87,7 +89,7 @@ PySlider::PySlider(const Options& o)
 
     // The label must exist before the range is set: a range without 0 moves
     // the value, and the change handling writes the readout.
-    lable = new QLabel;
+    lable = new QLabel(this);
     slider->setMaximum(max_value);
     slider->setMinimum(min_value);
 

@@ -90,7 +90,7 @@ class PySlider : public QWidget {
 public:
     using Options = PySliderOptions;
 
-    explicit PySlider(const Options& options = Options());
+    explicit PySlider(const Options& options = Options(), QWidget* parent = nullptr);
 
     // Runs on every change of the slider's value: readout, then value_to_strip.
     void value_changed(int value);

@@ -5,7 +5,7 @@
 
 namespace vestrel {
 
-PyTableWidget::PyTableWidget(const Options& o) : QTableWidget() {
+PyTableWidget::PyTableWidget(const Options& o, QWidget* parent) : QTableWidget(parent) {
     set_stylesheet(o.radius, o.color, o.bg_color, o.header_horizontal_color,
                    o.header_vertical_color, o.selection_color, o.bottom_line_color,
                    o.grid_line_color, o.scroll_bar_bg_color, o.scroll_bar_btn_color,

@@ -28,7 +28,7 @@ class PyTableWidget : public QTableWidget {
 public:
     using Options = PyTableWidgetOptions;
 
-    explicit PyTableWidget(const Options& options = Options());
+    explicit PyTableWidget(const Options& options = Options(), QWidget* parent = nullptr);
 
     // Replaces the whole style sheet. The header colours come before
     // selection_color here, unlike in Options.

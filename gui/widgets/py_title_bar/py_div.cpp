@@ -5,7 +5,7 @@
 
 namespace vestrel::py_title_bar {
 
-PyDiv::PyDiv(const QString& color) : QWidget(nullptr) {
+PyDiv::PyDiv(const QString& color, QWidget* parent) : QWidget(parent) {
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(0, 5, 0, 5);
     frame_line = new QFrame(this);

@@ -11,7 +11,7 @@ namespace vestrel::py_title_bar {
 class PyDiv : public QWidget {
     Q_OBJECT
 public:
-    explicit PyDiv(const QString& color);
+    explicit PyDiv(const QString& color, QWidget* parent = nullptr);
 
     QHBoxLayout* layout_;
     QFrame* frame_line;

@@ -24,8 +24,9 @@ bool _is_maximized = false;
 const QString kMenuFile = QStringLiteral("title bar menu description");
 } // namespace
 
-PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Options& o)
-    : QWidget(o.owner), _parent(parent), _app_parent(app_parent), _dark_one(o.dark_one),
+PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Options& o,
+                       QWidget* owner)
+    : QWidget(owner), _parent(parent), _app_parent(app_parent), _dark_one(o.dark_one),
       _bg_color(o.bg_color), _div_color(o.div_color), _btn_bg_color(o.btn_bg_color),
       _btn_bg_color_hover(o.btn_bg_color_hover), _btn_bg_color_pressed(o.btn_bg_color_pressed),
       _context_color(o.context_color), _icon_color(o.icon_color),
@@ -67,17 +68,6 @@ PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Option
     }
 }
 
-PyTitleBar::~PyTitleBar() {
-    // Widgets that never reached a layout have no Qt owner but the bar.
-    for (QWidget* w :
-         {static_cast<QWidget*>(div_1), static_cast<QWidget*>(div_3),
-          static_cast<QWidget*>(minimize_button), static_cast<QWidget*>(maximize_restore_button),
-          static_cast<QWidget*>(close_button)}) {
-        if (!w->parent())
-            delete w;
-    }
-}
-
 void PyTitleBar::setup_ui() {
     title_bar_layout = new QVBoxLayout(this);
     title_bar_layout->setContentsMargins(0, 0, 0, 0);
@@ -88,21 +78,28 @@ void PyTitleBar::setup_ui() {
     bg_layout->setContentsMargins(10, 0, 5, 0);
     bg_layout->setSpacing(0);
 
-    div_1 = new py_title_bar::PyDiv(_div_color);
-    div_2 = new py_title_bar::PyDiv(_div_color);
-    div_3 = new py_title_bar::PyDiv(_div_color);
-
+    // Each widget is made under the parent it ends with, in the order it
+    // stands there. One the bar keeps but places nowhere (yet) is its hidden
+    // child.
     title_label = new QLabel(bg);
     title_label->setAlignment(Qt::AlignVCenter);
     title_label->setStyleSheet(QStringLiteral("font: ") + QString::number(_title_size) +
                                QStringLiteral("pt \"") + _font_family + QStringLiteral("\""));
 
+    div_1 = new py_title_bar::PyDiv(_div_color, this);
+    div_1->hide();
+    div_2 = new py_title_bar::PyDiv(_div_color, bg);
+    div_3 = new py_title_bar::PyDiv(_div_color, this);
+    div_3->hide();
+
     custom_buttons_layout = new QHBoxLayout();
     custom_buttons_layout->setContentsMargins(0, 0, 0, 0);
     custom_buttons_layout->setSpacing(3);
 
-    const auto windowButton = [this](const QString& tooltip, const QString& pressedBg,
-                                     const QString& pressedIcon, const QString& iconFile) {
+    // The window buttons are placed on bg with the custom title bar only.
+    QWidget* const windowButtonsOwner = _is_custom_title_bar ? static_cast<QWidget*>(bg) : this;
+    const auto windowButton = [&](const QString& tooltip, const QString& pressedBg,
+                                  const QString& pressedIcon, const QString& iconFile) {
         PyTitleButton::Options b;
         b.app_parent = _app_parent;
         b.tooltip_text = tooltip;
@@ -118,7 +115,11 @@ void PyTitleBar::setup_ui() {
         b.text_foreground = _text_foreground;
         b.radius = 6;
         b.icon_path = Functions::set_svg_icon(iconFile);
-        return new PyTitleButton(_parent ? _parent->mainWindow() : nullptr, b);
+        auto* button =
+            new PyTitleButton(_parent ? _parent->mainWindow() : nullptr, b, windowButtonsOwner);
+        if (!_is_custom_title_bar)
+            button->hide();
+        return button;
     };
     minimize_button = windowButton(QStringLiteral("Minimize app"), _btn_bg_color_pressed,
                                    _icon_color_pressed, QStringLiteral("icon_minimize.svg"));
@@ -153,13 +154,15 @@ void PyTitleBar::add_menus(const Json& parameters) {
         b.context_color = _context_color;
         b.text_foreground = _text_foreground;
         b.icon_path = icon_path;
-        auto* button = new PyTitleButton(_parent ? _parent->mainWindow() : nullptr, b);
+        auto* button = new PyTitleButton(_parent ? _parent->mainWindow() : nullptr, b, bg);
         connect(button, &QPushButton::clicked, this, &PyTitleBar::btn_clicked);
         connect(button, &QPushButton::released, this, &PyTitleBar::btn_released);
         custom_buttons_layout->addWidget(button);
     }
-    if (_is_custom_title_bar)
+    if (_is_custom_title_bar) {
         custom_buttons_layout->addWidget(div_3);
+        div_3->show();
+    }
 }
 
 void PyTitleBar::set_title(const QString& title) {

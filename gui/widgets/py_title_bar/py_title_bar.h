@@ -40,9 +40,6 @@ struct PyTitleBarOptions {
     QString font_family = QStringLiteral("Segoe UI");
     int title_size = 10;
     bool is_custom_title_bar = true;
-    // The Qt parent it is made with; without one, the layout it is added to
-    // adopts it (and re-styles all of it there).
-    QWidget* owner = nullptr;
 };
 
 // The main window's title bar. With the custom title bar it carries the title,
@@ -54,10 +51,10 @@ class PyTitleBar : public QWidget {
 public:
     using Options = PyTitleBarOptions;
 
-    // parent: the main window the window actions act on (not the Qt parent);
-    // app_parent: the Qt parent of the buttons' tooltip labels.
-    PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Options& options = Options());
-    ~PyTitleBar() override;
+    // parent: the main window the window actions act on; app_parent: the Qt
+    // parent of the buttons' tooltip labels; owner: the bar's own Qt parent.
+    PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Options& options = Options(),
+               QWidget* owner = nullptr);
 
     // One menu button per description (keys btn_icon, btn_id, btn_tooltip,
     // is_active), then the divider with the custom title bar. A description

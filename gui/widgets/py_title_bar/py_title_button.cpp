@@ -2,10 +2,9 @@
 
 namespace vestrel {
 
-PyTitleButton::PyTitleButton(QWidget* parent, const Options& o)
-    : IconPushButton(parent, o,
-                     new ToolTip(o.app_parent, o.tooltip_text, o.dark_one, o.context_color,
-                                 o.text_foreground, ToolTip::Accent::Right),
-                     TooltipOnHover::Never) {}
+PyTitleButton::PyTitleButton(QWidget* parent, const Options& o, QWidget* owner)
+    : IconPushButton(parent, o, o.icon_path, ToolTip::Accent::Right, TooltipOnHover::Never, owner) {
+    setButtonSize(o.width, o.height);
+}
 
 } // namespace vestrel

@@ -6,25 +6,8 @@
 
 namespace vestrel {
 
-struct PyTitleButtonOptions {
-    QWidget* app_parent = nullptr;
-    QString tooltip_text;
-    QString btn_id; // empty: no object name
-    int width = 30;
-    int height = 30;
-    int radius = 8;
-    QString bg_color = QStringLiteral("#343b48");
-    QString bg_color_hover = QStringLiteral("#3c4454");
-    QString bg_color_pressed = QStringLiteral("#2c313c");
-    QString icon_color = QStringLiteral("#c3ccdf");
-    QString icon_color_hover = QStringLiteral("#dce1ec");
-    QString icon_color_pressed = QStringLiteral("#edf0f5");
-    QString icon_color_active = QStringLiteral("#f5f6f9");
+struct PyTitleButtonOptions : IconButtonOptions {
     QString icon_path = QStringLiteral("no_icon.svg");
-    QString dark_one = QStringLiteral("#1b1e23");
-    QString context_color = QStringLiteral("#568af2");
-    QString text_foreground = QStringLiteral("#8a95aa");
-    bool is_active = false;
 };
 
 // The small hand-painted button of the title bar: a rounded background and a
@@ -36,8 +19,9 @@ class PyTitleButton : public IconPushButton {
 public:
     using Options = PyTitleButtonOptions;
 
-    // parent: the widget the tooltip is placed against; not the Qt parent.
-    explicit PyTitleButton(QWidget* parent, const Options& options = Options());
+    // parent: the widget the tooltip is placed against; the Qt parent is owner.
+    explicit PyTitleButton(QWidget* parent, const Options& options = Options(),
+                           QWidget* owner = nullptr);
 
     using IconPushButton::_app_parent;
     using IconPushButton::_bg_color;

@@ -16,7 +16,7 @@ double toggleEndPosition(int state, int width) {
     return state != 0 ? width - 26 : 4;
 }
 
-PyToggle::PyToggle(const Options& o) : QCheckBox() {
+PyToggle::PyToggle(const Options& o, QWidget* parent) : QCheckBox(parent) {
     setFixedSize(o.width, trackHeight);
     setCursor(Qt::PointingHandCursor);
     _bg_color = o.bg_color;

@@ -25,7 +25,7 @@ class PyToggle : public QCheckBox {
     Q_PROPERTY(double position READ position WRITE setPosition)
 public:
     using Options = PyToggleOptions;
-    explicit PyToggle(const Options& options = Options());
+    explicit PyToggle(const Options& options = Options(), QWidget* parent = nullptr);
 
     double position() const { return _position; }
     void setPosition(double pos);

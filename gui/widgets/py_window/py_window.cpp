@@ -11,8 +11,8 @@
 
 namespace vestrel {
 
-PyWindow::PyWindow(QWidget* parent, const Options& options)
-    : QFrame(options.owner), parent_(parent), settings(Settings()), margin(options.margin),
+PyWindow::PyWindow(QWidget* parent, const Options& options, QWidget* owner)
+    : QFrame(owner), parent_(parent), settings(Settings()), margin(options.margin),
       bg_color(options.bg_color), border_radius(options.border_radius),
       border_size(options.border_size), border_color(options.border_color),
       text_color(options.text_color), text_font(options.text_font),

@@ -24,9 +24,6 @@ struct PyWindowOptions {
     int border_size = 2;
     QString border_color = QStringLiteral("#343b48");
     bool enable_shadow = true;
-    // The Qt parent it is made with; without one, the layout it is added to
-    // adopts it (and re-styles all of it there).
-    QWidget* owner = nullptr;
 };
 
 // The frame that fills the main window and gives it its background, rounded
@@ -46,10 +43,10 @@ public:
         std::optional<QString> text_font;
     };
 
-    // parent: the main window, only stored; the Qt parent is options.owner, or
-    // the layout the frame is added to. Reads the settings file for `custom_title_bar` and
-    // throws ConfigError when it cannot.
-    explicit PyWindow(QWidget* parent, const Options& options = Options());
+    // parent: the main window, only stored; the Qt parent is owner. Reads the
+    // settings file for `custom_title_bar` and throws ConfigError when it cannot.
+    explicit PyWindow(QWidget* parent, const Options& options = Options(),
+                      QWidget* owner = nullptr);
 
     // Applies the style built from the given values and the construction values.
     void set_stylesheet(const StyleValues& values = StyleValues());

@@ -13,7 +13,7 @@
 namespace vestrel {
 
 TrayIcon::TrayIcon(QWidget* parent) : QWidget(parent) {
-    tray = new QSystemTrayIcon();
+    tray = new QSystemTrayIcon(this);
     const QString iconPath = resource_path(QStringLiteral("icon.png"));
     printLine(iconPath);
     icon = QIcon();
@@ -41,10 +41,6 @@ TrayIcon::TrayIcon(QWidget* parent) : QWidget(parent) {
     tray->setContextMenu(trayMenu);
     connect(tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) { click_action(reason); });
-}
-
-TrayIcon::~TrayIcon() {
-    delete tray;
 }
 
 QString TrayIcon::resource_path(const QString& relative_path) {

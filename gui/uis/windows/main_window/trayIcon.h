@@ -18,7 +18,6 @@ class TrayIcon : public QWidget {
     Q_OBJECT
 public:
     explicit TrayIcon(QWidget* parent = nullptr);
-    ~TrayIcon() override;
 
     // The file `relative_path` in this module's folder of the application
     // folder ("gui/uis/windows/main_window"), normalised.

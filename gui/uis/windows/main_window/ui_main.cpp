@@ -91,8 +91,7 @@ void UI_MainWindow::build(MainWindowHost& host) {
     windowOptions.bg_color = color("bg_one");
     windowOptions.border_color = color("bg_two");
     windowOptions.text_color = color("text_foreground");
-    windowOptions.owner = central_widget;
-    window = new PyWindow(parent, windowOptions);
+    window = new PyWindow(parent, windowOptions, central_widget);
     if (!custom_title_bar) {
         PyWindow::StyleValues square;
         square.border_radius = 0;
@@ -150,8 +149,7 @@ void UI_MainWindow::build(MainWindowHost& host) {
     leftColumn.icon_color_pressed = color("icon_pressed");
     leftColumn.context_color = color("context_color");
     leftColumn.icon_close_path = Functions::set_svg_icon(QStringLiteral("icon_close.svg"));
-    leftColumn.owner = left_column_frame;
-    left_column = new PyLeftColumn(parent, central_widget, leftColumn);
+    left_column = new PyLeftColumn(parent, central_widget, leftColumn, left_column_frame);
     left_column_layout->addWidget(left_column);
 
     right_app_frame = new QFrame(window);
@@ -183,8 +181,7 @@ void UI_MainWindow::build(MainWindowHost& host) {
     bar.font_family = setting(settings, {"font", "family"});
     bar.title_size = settingInt(settings, {"font", "title_size"});
     bar.is_custom_title_bar = custom_title_bar;
-    bar.owner = title_bar_frame;
-    title_bar = new PyTitleBar(&host, central_widget, bar);
+    title_bar = new PyTitleBar(&host, central_widget, bar, title_bar_frame);
     title_bar->maximize_restore_button->setHidden(true);
     title_bar_layout->addWidget(title_bar);
 
@@ -226,12 +223,10 @@ void UI_MainWindow::build(MainWindowHost& host) {
     credits_frame->setMaximumHeight(26);
     credits_layout = new QVBoxLayout(credits_frame);
     credits_layout->setContentsMargins(0, 0, 0, 0);
-    PyCredits::Options creditsOptions;
-    creditsOptions.owner = credits_frame;
     credits = new PyCredits(setting(settings, {"copyright"}), setting(settings, {"version"}),
                             color("bg_two"), setting(settings, {"font", "family"}),
                             configNumber(settings, {"font", "text_size"}),
-                            color("text_description"), creditsOptions);
+                            color("text_description"), PyCredits::Options(), credits_frame);
     credits_layout->addWidget(credits);
 
     right_app_layout->addWidget(title_bar_frame);
