@@ -21,7 +21,8 @@ namespace {
 // Shared by every title bar: the state the last maximise/restore asked for.
 bool _is_maximized = false;
 
-const QString kMenuFile = QStringLiteral("title bar menu description");
+// The descriptions are handed to add_menus, not read from a file.
+const QString kMenuSource = QStringLiteral("title bar button description");
 } // namespace
 
 PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Options& o)
@@ -136,12 +137,12 @@ void PyTitleBar::add_menus(const Json& parameters) {
         return;
     for (const Json& description : parameters) {
         const QString icon_path =
-            Functions::set_svg_icon(configString(description, {"btn_icon"}, kMenuFile));
+            Functions::set_svg_icon(configString(description, {"btn_icon"}, kMenuSource));
         PyTitleButton::Options b;
         b.app_parent = _app_parent;
-        b.btn_id = configString(description, {"btn_id"}, kMenuFile);
-        b.tooltip_text = configString(description, {"btn_tooltip"}, kMenuFile);
-        b.is_active = configBool(description, {"is_active"}, kMenuFile);
+        b.btn_id = configString(description, {"btn_id"}, kMenuSource);
+        b.tooltip_text = configString(description, {"btn_tooltip"}, kMenuSource);
+        b.is_active = configBool(description, {"is_active"}, kMenuSource);
         b.dark_one = _dark_one;
         b.bg_color = _bg_color;
         b.bg_color_hover = _btn_bg_color_hover;
