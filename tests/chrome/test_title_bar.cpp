@@ -660,8 +660,8 @@ private slots:
     void buttonActionErrorIsReported_data() {
         QTest::addColumn<bool>("standard");
         QTest::addColumn<QString>("line");
-        QTest::newRow("standard exception") << true << "PyTitleBar close: cannot hide";
-        QTest::newRow("anything thrown") << false << "PyTitleBar close: unknown exception";
+        QTest::newRow("standard exception") << true << "PyTitleBar.close_button: cannot hide";
+        QTest::newRow("anything thrown") << false << "PyTitleBar.close_button: unknown exception";
     }
     void buttonActionErrorIsReported() {
         QFETCH(bool, standard);

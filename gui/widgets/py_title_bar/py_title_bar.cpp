@@ -52,12 +52,13 @@ PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Option
     bg_layout->addWidget(div_2);
 
     connect(minimize_button, &QPushButton::released, this, [this] {
-        guardEvent("PyTitleBar minimize", [this] { _parent->mainWindow()->showMinimized(); });
+        guardEvent("PyTitleBar.minimize_button",
+                   [this] { _parent->mainWindow()->showMinimized(); });
     });
     connect(maximize_restore_button, &QPushButton::released, this,
-            [this] { guardEvent("PyTitleBar maximize/restore", [this] { maximize_restore(); }); });
+            [this] { guardEvent("PyTitleBar.maximize_restore", [this] { maximize_restore(); }); });
     connect(close_button, &QPushButton::released, this,
-            [this] { guardEvent("PyTitleBar close", [this] { _parent->close(); }); });
+            [this] { guardEvent("PyTitleBar.close_button", [this] { _parent->close(); }); });
 
     bg_layout->addLayout(custom_buttons_layout);
 
@@ -223,11 +224,11 @@ void PyTitleBar::moveWindow(QMouseEvent* event) {
 
 bool PyTitleBar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        guardEvent("PyTitleBar drag", [&] { moveWindow(static_cast<QMouseEvent*>(event)); });
+        guardEvent("PyTitleBar.moveWindow", [&] { moveWindow(static_cast<QMouseEvent*>(event)); });
         return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched != div_3) {
-        guardEvent("PyTitleBar double-click", [&] { maximize_restore(event); });
+        guardEvent("PyTitleBar.maximize_restore", [&] { maximize_restore(event); });
         return true;
     }
     return QWidget::eventFilter(watched, event);
