@@ -95,7 +95,7 @@ void MainWindow::restorePannelData() {
 }
 
 void MainWindow::btn_clicked() {
-    guardEvent("btn_clicked", [this] { dispatchClicked(); });
+    guardEvent("MainWindow.btn_clicked", [this] { dispatchClicked(); });
 }
 
 void MainWindow::dispatchClicked() {
@@ -164,7 +164,7 @@ void MainWindow::dispatchClicked() {
 }
 
 void MainWindow::btn_released() {
-    guardEvent("btn_released", [this] {
+    guardEvent("MainWindow.btn_released", [this] {
         QObject* btn = SetupMainWindow::setup_btns(*this);
         if (!btn)
             return;
@@ -181,7 +181,7 @@ void MainWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void MainWindow::resizeEvent(QResizeEvent*) {
-    guardEvent("resizeEvent", [this] { SetupMainWindow::resize_grips(*this); });
+    guardEvent("MainWindow.resizeEvent", [this] { SetupMainWindow::resize_grips(*this); });
 }
 
 } // namespace vestrel

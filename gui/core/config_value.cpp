@@ -1,5 +1,6 @@
 #include "gui/core/config_value.h"
 
+#include <cmath>
 #include <limits>
 
 namespace vestrel {
@@ -17,33 +18,33 @@ std::string keyPathText(std::initializer_list<const char*> keys) {
 }
 
 const Json& lookUp(const Json& items, std::initializer_list<const char*> keys,
-                   const QString& file) {
+                   const QString& source) {
     const Json* node = &items;
     std::string parent;
     for (const char* key : keys) {
         if (!node->is_object()) {
             const std::string found =
                 std::string(" is not an object (found ") + node->type_name() + ")";
-            throw ConfigError(file.toStdString() + ": " +
+            throw ConfigError(source.toStdString() + ": " +
                               (parent.empty() ? "the top-level value" : "key '" + parent + "'") +
                               found);
         }
         if (!node->contains(key))
-            throw ConfigError(file.toStdString() + ": missing key '" + keyPathText(keys) + "'");
+            throw ConfigError(source.toStdString() + ": missing key '" + keyPathText(keys) + "'");
         node = &(*node)[key];
         parent += (parent.empty() ? "" : ".") + std::string(key);
     }
     return *node;
 }
 
-void wrongType(const QString& file, std::initializer_list<const char*> keys, const char* expected,
+void wrongType(const QString& source, std::initializer_list<const char*> keys, const char* expected,
                const Json& found) {
-    badValue(file, keys, std::string("must be ") + expected + ", not " + found.type_name());
+    badValue(source, keys, std::string("must be ") + expected + ", not " + found.type_name());
 }
 
-void badValue(const QString& file, std::initializer_list<const char*> keys,
+void badValue(const QString& source, std::initializer_list<const char*> keys,
               const std::string& problem) {
-    throw ConfigError(file.toStdString() + ": key '" + keyPathText(keys) + "' " + problem);
+    throw ConfigError(source.toStdString() + ": key '" + keyPathText(keys) + "' " + problem);
 }
 
 } // namespace detail
@@ -77,70 +78,71 @@ std::string pixelProblem(std::initializer_list<int> numbers, const std::string& 
 
 } // namespace
 
-int configInt(const Json& items, std::initializer_list<const char*> keys, const QString& file) {
-    const Json& v = detail::lookUp(items, keys, file);
+int configInt(const Json& items, std::initializer_list<const char*> keys, const QString& source) {
+    const Json& v = detail::lookUp(items, keys, source);
     if (!v.is_number_integer())
-        detail::wrongType(file, keys, "an integer", v);
+        detail::wrongType(source, keys, "an integer", v);
     if (!fitsInt(v))
-        detail::badValue(file, keys, "must be an integer from " + intRange + ", not " + v.dump());
+        detail::badValue(source, keys, "must be an integer from " + intRange + ", not " + v.dump());
     return v.get<int>();
 }
 
-bool configBool(const Json& items, std::initializer_list<const char*> keys, const QString& file) {
-    const Json& v = detail::lookUp(items, keys, file);
+bool configBool(const Json& items, std::initializer_list<const char*> keys, const QString& source) {
+    const Json& v = detail::lookUp(items, keys, source);
     if (!v.is_boolean())
-        detail::wrongType(file, keys, "a boolean", v);
+        detail::wrongType(source, keys, "a boolean", v);
     return v.get<bool>();
 }
 
 QString configString(const Json& items, std::initializer_list<const char*> keys,
-                     const QString& file) {
-    const Json& v = detail::lookUp(items, keys, file);
+                     const QString& source) {
+    const Json& v = detail::lookUp(items, keys, source);
     if (!v.is_string())
-        detail::wrongType(file, keys, "a string", v);
+        detail::wrongType(source, keys, "a string", v);
     return QString::fromStdString(v.get<std::string>());
 }
 
 std::pair<int, int> configIntPair(const Json& items, std::initializer_list<const char*> keys,
-                                  const QString& file) {
-    const Json& v = detail::lookUp(items, keys, file);
+                                  const QString& source) {
+    const Json& v = detail::lookUp(items, keys, source);
     const char* expected = "an array of two integers";
     if (!v.is_array())
-        detail::wrongType(file, keys, expected, v);
+        detail::wrongType(source, keys, expected, v);
     if (v.size() != 2)
-        detail::badValue(file, keys,
+        detail::badValue(source, keys,
                          std::string("must be ") + expected + ", not an array of " +
                              std::to_string(v.size()) + (v.size() == 1 ? " element" : " elements"));
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string element = "element " + std::to_string(i + 1) + " (" + v[i].dump() + ")";
         if (!v[i].is_number_integer())
-            detail::badValue(file, keys,
+            detail::badValue(source, keys,
                              std::string("must be ") + expected + "; its " + element +
                                  " is not an integer");
         if (!fitsInt(v[i]))
-            detail::badValue(file, keys,
+            detail::badValue(source, keys,
                              "must hold integers from " + intRange + "; its " + element +
                                  " is beyond them");
     }
     return {v[0].get<int>(), v[1].get<int>()};
 }
 
-int configPixels(const Json& items, std::initializer_list<const char*> keys, const QString& file) {
-    const int n = configInt(items, keys, file);
+int configPixels(const Json& items, std::initializer_list<const char*> keys,
+                 const QString& source) {
+    const int n = configInt(items, keys, source);
     const std::string problem = pixelProblem({n}, " pixels", std::to_string(n));
     if (!problem.empty())
-        detail::badValue(file, keys, problem);
+        detail::badValue(source, keys, problem);
     return n;
 }
 
 std::pair<int, int> configPixelPair(const Json& items, std::initializer_list<const char*> keys,
-                                    const QString& file) {
-    const auto size = configIntPair(items, keys, file);
+                                    const QString& source) {
+    const auto size = configIntPair(items, keys, source);
     const std::string problem =
         pixelProblem({size.first, size.second}, " pixels per side",
                      "[" + std::to_string(size.first) + ", " + std::to_string(size.second) + "]");
     if (!problem.empty())
-        detail::badValue(file, keys, problem);
+        detail::badValue(source, keys, problem);
     return size;
 }
 
@@ -168,6 +170,74 @@ int configPixels(const ConfigItems& source, std::initializer_list<const char*> k
 std::pair<int, int> configPixelPair(const ConfigItems& source,
                                     std::initializer_list<const char*> keys) {
     return configPixelPair(source.items, keys, source.file);
+}
+
+std::optional<int> integerFromText(const QString& text, BeyondInt beyond) {
+    const QString digits = text.trimmed();
+    const bool negative = digits.startsWith('-');
+    const qsizetype first = negative || digits.startsWith('+') ? 1 : 0;
+    if (first == digits.size())
+        return std::nullopt;
+    // Held just past int's reach, so that any number of digits cannot overflow.
+    constexpr long long cap = static_cast<long long>(std::numeric_limits<int>::max()) + 2;
+    long long magnitude = 0;
+    for (qsizetype i = first; i < digits.size(); ++i) {
+        const char16_t c = digits[i].unicode();
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        magnitude = std::min(magnitude * 10 + (c - '0'), cap);
+    }
+    const long long value = negative ? -magnitude : magnitude;
+    constexpr long long most = std::numeric_limits<int>::max();
+    constexpr long long least = std::numeric_limits<int>::min();
+    if (value >= least && value <= most)
+        return static_cast<int>(value);
+    if (beyond == BeyondInt::Refuse)
+        return std::nullopt;
+    return static_cast<int>(value > most ? most : least);
+}
+
+int configWholeNumber(const Json& items, std::initializer_list<const char*> keys,
+                      const QString& source, WholeNumberForms forms) {
+    const Json& v = detail::lookUp(items, keys, source);
+    const auto notWhole = [&]() -> int {
+        detail::badValue(source, keys, "must be a whole number, not " + v.dump());
+    };
+    const auto beyondInt = [&]() -> int {
+        detail::badValue(source, keys,
+                         "must be a whole number from " + intRange + ", not " + v.dump());
+    };
+    if (v.is_number_integer())
+        return fitsInt(v) ? v.get<int>() : beyondInt();
+    if (v.is_number_float()) {
+        double number = v.get<double>();
+        if (!std::isfinite(number))
+            return notWhole();
+        if (number != std::trunc(number) && forms.fraction == WholeNumberForms::Fraction::Refuse)
+            return notWhole();
+        number = std::trunc(number);
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return beyondInt();
+        return static_cast<int>(number);
+    }
+    if (forms.text && v.is_string()) {
+        const QString text = QString::fromStdString(v.get<std::string>());
+        if (const auto number = integerFromText(text, BeyondInt::Refuse))
+            return *number;
+        // Digits that only overflow are a range fault, not a form fault.
+        return integerFromText(text, BeyondInt::Saturate) ? beyondInt() : notWhole();
+    }
+    return notWhole();
+}
+
+bool configTruthValue(const Json& items, std::initializer_list<const char*> keys,
+                      const QString& source) {
+    const Json& v = detail::lookUp(items, keys, source);
+    if (v.is_boolean())
+        return v.get<bool>();
+    if (v.is_number())
+        return v.get<double>() != 0;
+    detail::wrongType(source, keys, "a boolean or a number", v);
 }
 
 } // namespace vestrel

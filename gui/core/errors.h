@@ -38,7 +38,8 @@ private:
     std::string name_;
 };
 
-// A settings, theme or panel file that cannot be used: names the file, the key and the reason.
+// A settings, theme or panel value that cannot be used: names its source (the
+// file, or the record handed in), the key and the reason.
 class ConfigError : public Error {
 public:
     using Error::Error;

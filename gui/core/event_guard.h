@@ -9,7 +9,9 @@
 namespace vestrel {
 
 // Reports an exception that reached a place where Qt called in: one line on
-// standard error naming where it happened and what it was.
+// standard error naming where it happened and what it was. `where` names the
+// place as "Class.member": the event handler, slot or hook that ran, or, for
+// an unnamed connection, the member whose signal it was ("PyTitleBar.close_button").
 void reportEventError(const char* where, const std::exception* error);
 
 // Runs an owner's hook from inside a Qt event handler, slot or timer. No

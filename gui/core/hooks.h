@@ -5,10 +5,12 @@
 namespace vestrel {
 
 // Calls a replaceable hook member through a copy, so that a handler may
-// install another handler in its place while it runs.
+// install another handler in its place while it runs. An emptied hook is
+// skipped, as the do-nothing default it replaces would be.
 template <typename Hook, typename... Args> void callHook(const Hook& hook, Args&&... args) {
     const Hook current = hook;
-    current(std::forward<Args>(args)...);
+    if (current)
+        current(std::forward<Args>(args)...);
 }
 
 } // namespace vestrel

@@ -260,6 +260,15 @@ private slots:
                                  bar.add_menus(Json::array({menuButton("btn_a"), broken})));
         QCOMPARE(bar.custom_buttons_layout->count(), 1);
         QCOMPARE(itemAt(bar.custom_buttons_layout, 0)->objectName(), QStringLiteral("btn_a"));
+        // The message names the description, which was handed in, not a file.
+        QString message;
+        try {
+            bar.add_menus(Json::array({broken}));
+        } catch (const ConfigError& e) {
+            message = e.what();
+        }
+        QCOMPARE(message, "title bar button description: missing key 'btn_tooltip'");
+        QCOMPARE(bar.custom_buttons_layout->count(), 1);
     }
 
     // Left press and release of a menu button are relayed with that button, and
@@ -653,8 +662,8 @@ private slots:
     void buttonActionErrorIsReported_data() {
         QTest::addColumn<bool>("standard");
         QTest::addColumn<QString>("line");
-        QTest::newRow("standard exception") << true << "PyTitleBar close: cannot hide";
-        QTest::newRow("anything thrown") << false << "PyTitleBar close: unknown exception";
+        QTest::newRow("standard exception") << true << "PyTitleBar.close_button: cannot hide";
+        QTest::newRow("anything thrown") << false << "PyTitleBar.close_button: unknown exception";
     }
     void buttonActionErrorIsReported() {
         QFETCH(bool, standard);

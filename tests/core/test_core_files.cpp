@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <optional>
 #include <sys/stat.h>
@@ -108,6 +109,8 @@ private slots:
 
     void configValuesCheckTypes_data();
     void configValuesCheckTypes();
+    void integerFromText_data();
+    void integerFromText();
 
     void storeToJsonWrittenForm_data();
     void storeToJsonWrittenForm();
@@ -448,6 +451,42 @@ void TestCoreFiles::configValuesCheckTypes() {
         QVERIFY2(message.contains("'a.b'") || message.contains("'a'"), e.what());
         QVERIFY2(message.contains(says), e.what());
     }
+}
+
+// One reading of integers in text; only what lies beyond int differs: refused
+// where the number is used as it stands, saturated where a clamp follows.
+void TestCoreFiles::integerFromText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariant>("refused"); // the number read; invalid for none
+    QTest::addColumn<QVariant>("saturated");
+    const QVariant none;
+    const QVariant most(INT_MAX), least(INT_MIN);
+    QTest::newRow("plain") << "40" << QVariant(40) << QVariant(40);
+    QTest::newRow("signs and blanks") << " -30\t" << QVariant(-30) << QVariant(-30);
+    QTest::newRow("plus") << "+5" << QVariant(5) << QVariant(5);
+    QTest::newRow("leading zeros") << "-0000000000000000000000007" << QVariant(-7) << QVariant(-7);
+    QTest::newRow("largest int") << "2147483647" << most << most;
+    QTest::newRow("smallest int") << "-2147483648" << least << least;
+    QTest::newRow("one past the largest") << "2147483648" << none << most;
+    QTest::newRow("one past the smallest") << "-2147483649" << none << least;
+    QTest::newRow("more digits than any integer") << "+99999999999999999999999999" << none << most;
+    QTest::newRow("empty") << "" << none << none;
+    QTest::newRow("sign alone") << "-" << none << none;
+    QTest::newRow("two signs") << "+-1" << none << none;
+    QTest::newRow("fraction") << "1.0" << none << none;
+    QTest::newRow("exponent") << "1e3" << none << none;
+    QTest::newRow("hexadecimal") << "0x10" << none << none;
+    QTest::newRow("blank inside") << "1 2" << none << none;
+    QTest::newRow("digits of another script") << "\u0663" << none << none;
+}
+
+void TestCoreFiles::integerFromText() {
+    QFETCH(QString, text);
+    QFETCH(QVariant, refused);
+    QFETCH(QVariant, saturated);
+    const auto read = [](std::optional<int> n) { return n ? QVariant(*n) : QVariant(); };
+    QCOMPARE(read(vestrel::integerFromText(text, BeyondInt::Refuse)), refused);
+    QCOMPARE(read(vestrel::integerFromText(text, BeyondInt::Saturate)), saturated);
 }
 
 void TestCoreFiles::storeToJsonWrittenForm_data() {

@@ -129,9 +129,9 @@ private slots:
         QTest::addColumn<bool>("standard");
         QTest::addColumn<QString>("line");
         QTest::newRow("show, standard exception")
-            << "&Show" << true << "TrayIcon trayShow: no window";
+            << "&Show" << true << "TrayIcon.trayShow: no window";
         QTest::newRow("quit, anything thrown")
-            << "&Quit" << false << "TrayIcon trayExit: unknown exception";
+            << "&Quit" << false << "TrayIcon.trayExit: unknown exception";
     }
     void callbackErrorIsReportedNotThrown() {
         QFETCH(QString, action);
@@ -148,6 +148,43 @@ private slots:
         const QStringList printed = err->ownLines();
         err.reset();
         QCOMPARE(printed, QStringList{line});
+    }
+
+    // An emptied callback is skipped, as a do-nothing default would be: the
+    // action prints nothing and returns to Qt normally.
+    void emptiedCallbackIsSkipped_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("emptied");
+        QTest::newRow("&Show") << "&Show"
+                               << "trayShow";
+        QTest::newRow("single click") << "&Click"
+                                      << "trayShow";
+        QTest::newRow("&Quit") << "&Quit"
+                               << "trayExit";
+        QTest::newRow("&Quit answered Yes") << "&Quit"
+                                            << "exitApplication";
+    }
+    void emptiedCallbackIsSkipped() {
+        QFETCH(QString, action);
+        QFETCH(QString, emptied);
+        TrayIcon tray;
+        if (emptied == "trayShow")
+            tray.trayShow = nullptr;
+        else if (emptied == "trayExit")
+            tray.trayExit = nullptr;
+        else
+            tray.exitApplication = nullptr;
+        QString seen;
+        if (emptied == "exitApplication")
+            answerQuestion(QMessageBox::Yes, &seen);
+        auto err = std::make_unique<test::CaptureOutput>(STDERR_FILENO);
+        (action == "&Click" ? tray.clickAction : menuAction(tray, action))->trigger();
+        const QStringList printed = err->ownLines();
+        err.reset();
+        QCOMPARE(printed, QStringList());
+        QVERIFY(!tray.isVisible());
+        // Confirmed, the default quit handler still releases the tray entry.
+        QCOMPARE(tray.tray == nullptr, emptied == "exitApplication");
     }
 
     // A handler may install another in its place while it runs: the action

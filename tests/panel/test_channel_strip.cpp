@@ -20,6 +20,7 @@ private slots:
     void optionsShowUp();
     void levelFollowsSharedArray_data();
     void levelFollowsSharedArray();
+    void firstLevelShownAtConstruction();
     void defaultFactoryBuildsWithTheOptions();
 };
 
@@ -77,6 +78,39 @@ void TestChannelStrip::levelFollowsSharedArray() {
     QCOMPARE(strip.meterLevel(), reads ? -12.5f : 0.0f);
     // A strip without a slot in the array shows no level at all.
     QCOMPARE(strip.meter_label->text(), reads ? QStringLiteral("-12.5") : QString());
+}
+
+namespace {
+// A strip of another look, which reads its level its own way.
+class OtherLookStrip : public ChannelStrip {
+public:
+    using ChannelStrip::ChannelStrip;
+    void updateMeter() override {
+        ++ownReadings;
+        meter_label->setText(QStringLiteral("other"));
+    }
+    int ownReadings = 0;
+};
+} // namespace
+
+// A new strip shows the level the array already holds, read by the strip's
+// own reading; the look of a derived class is what the later refreshes use.
+void TestChannelStrip::firstLevelShownAtConstruction() {
+    float levels[MAX_CHANNELS] = {};
+    levels[2] = -6.5f;
+    ChannelStripOptions options;
+    options.listIndex = 2;
+    options.meterData = levels;
+
+    OtherLookStrip strip(options);
+    QCOMPARE(strip.meterLevel(), -6.5f);
+    QCOMPARE(strip.meter_label->text(), QStringLiteral("-6.5"));
+    QCOMPARE(strip.ownReadings, 0);
+
+    ChannelStrip& asBuilt = strip; // as the meter refresh sees it
+    asBuilt.updateMeter();
+    QCOMPARE(strip.ownReadings, 1);
+    QCOMPARE(strip.meter_label->text(), QStringLiteral("other"));
 }
 
 void TestChannelStrip::defaultFactoryBuildsWithTheOptions() {

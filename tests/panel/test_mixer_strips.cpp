@@ -195,7 +195,8 @@ private slots:
             SetupMainWindow::add_channels_2_input_mixer(*window, data);
             QFAIL("the builder should fail");
         } catch (const ConfigError& e) {
-            QVERIFY2(QString(e.what()).contains("\"TOTAL\""), e.what());
+            QVERIFY2(QString(e.what()).startsWith("add_channels_2_input_mixer record: "), e.what());
+            QVERIFY2(QString(e.what()).contains("'TOTAL'"), e.what());
         }
         QVERIFY(built.isEmpty());
         QVERIFY(row(window->mixer_input).isEmpty());
@@ -316,35 +317,40 @@ private slots:
         const int loop = 5;
         Json leadingZeros = record(2);
         leadingZeros["TRACKS"] = Json{{"00", "a"}, {"01", "b"}};
-        QTest::newRow("TRACKS keyed 00") << 0 << leadingZeros << "\"TRACKS\" has no entry \"0\"";
+        QTest::newRow("TRACKS keyed 00") << 0 << leadingZeros << "missing key 'TRACKS.0'";
         Json trackArray = record(2);
         trackArray["TRACKS"] = Json::array({"a", "b"});
-        QTest::newRow("TRACKS an array") << 1 << trackArray << "\"TRACKS\"";
+        QTest::newRow("TRACKS an array") << 1 << trackArray << "key 'TRACKS' is not an object";
         Json noTracks = record(2);
         noTracks.erase("TRACKS");
-        QTest::newRow("no TRACKS") << 3 << noTracks << "\"TRACKS\"";
+        QTest::newRow("no TRACKS") << 3 << noTracks << "missing key 'TRACKS.0'";
         Json numberTrack = record(2);
         numberTrack["TRACKS"]["0"] = 5;
-        QTest::newRow("track name a number") << 2 << numberTrack << "\"TRACKS\" entry \"0\"";
+        QTest::newRow("track name a number")
+            << 2 << numberTrack << "key 'TRACKS.0' must be a string, not number";
         Json noName = record(2);
         noName.erase("NAME");
-        QTest::newRow("no NAME") << 4 << noName << "\"NAME\"";
+        QTest::newRow("no NAME") << 4 << noName << "missing key 'NAME'";
         Json noMic = record(2);
         noMic.erase("MIC");
-        QTest::newRow("no MIC") << 0 << noMic << "\"MIC\"";
+        QTest::newRow("no MIC") << 0 << noMic << "missing key 'MIC.0'";
         Json textMic = record(2);
         textMic["MIC"]["0"] = "yes";
-        QTest::newRow("MIC entry a text") << 0 << textMic << "\"MIC\" entry \"0\"";
+        QTest::newRow("MIC entry a text")
+            << 0 << textMic << "key 'MIC.0' must be a boolean or a number, not string";
         Json noStart = record(2);
         noStart.erase("START_NUM");
-        QTest::newRow("no START_NUM") << loop << noStart << "\"START_NUM\"";
-        for (const Json& start :
-             {Json("8.5"), Json("eight"), Json(""), Json(true), Json(nullptr), Json(1e12)}) {
+        QTest::newRow("no START_NUM") << loop << noStart << "missing key 'START_NUM'";
+        for (const Json& start : {Json("8.5"), Json("eight"), Json(""), Json(true), Json(nullptr),
+                                  Json(1e12), Json("99999999999"), Json(" -99999999999")}) {
             Json data = record(2);
             data["START_NUM"] = start;
-            QTest::addRow("START_NUM %s", start.dump().c_str()) << loop << data << "\"START_NUM\"";
+            // A strip index is used as it stands: a start beyond int is refused.
+            QTest::addRow("START_NUM %s", start.dump().c_str())
+                << loop << data << "key 'START_NUM' must be a whole number";
         }
-        QTest::newRow("record an array") << 0 << Json::array({1}) << "not a JSON object";
+        QTest::newRow("record an array")
+            << 0 << Json::array({1}) << "the top-level value is not an object (found array)";
     }
     void badRecordBuildsNothing() {
         QFETCH(int, group);
@@ -356,6 +362,7 @@ private slots:
         } catch (const ConfigError& e) {
             QVERIFY2(QString(e.what()).contains(named), e.what());
             QVERIFY2(QString(e.what()).startsWith("add_channels_2_"), e.what());
+            QVERIFY2(QString(e.what()).contains(" record: "), e.what());
         }
         QVERIFY(built.isEmpty());
         QVERIFY(allListsEmpty());
@@ -368,7 +375,7 @@ private slots:
             SetupMainWindow::add_channels_2_output_mixer(*window, data);
             QFAIL("the builder should fail");
         } catch (const ConfigError& e) {
-            QVERIFY2(QString(e.what()).contains("\"TRACKS\" has no entry \"2\""), e.what());
+            QVERIFY2(QString(e.what()).contains("missing key 'TRACKS.2'"), e.what());
         }
         QCOMPARE(G_OUT_MIXER_STRIP_LIST.size(), 2);
         QCOMPARE(row(window->mixer_output), widgets(G_OUT_MIXER_STRIP_LIST));

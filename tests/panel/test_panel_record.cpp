@@ -341,6 +341,9 @@ private slots:
         QTest::newRow("mute as text") << "muteStatus" << Json("yes") << 2;
         QTest::newRow("speaker as text") << "speakerValue" << Json("-40") << 4;
         QTest::newRow("cue fraction") << "cueValue" << Json(-7.5) << 6;
+        // A code is kept as it stands, so one beyond int is refused, not cut to int.
+        QTest::newRow("choice beyond int") << "monitorChoiced" << Json(" 99999999999") << 0;
+        QTest::newRow("format below int") << "monitorFormart" << Json("-99999999999") << 1;
     }
     void badKeyFailsAtItsStep() {
         QFETCH(QString, key);
@@ -364,7 +367,8 @@ private slots:
             SetupMainWindow::restorePannelData(w, info);
             QFAIL("the restore should fail");
         } catch (const ConfigError& e) {
-            QVERIFY2(QString(e.what()).contains("\"" + key + "\""), e.what());
+            QVERIFY2(QString(e.what()).startsWith("panel record: "), e.what());
+            QVERIFY2(QString(e.what()).contains("'" + key + "'"), e.what());
         }
         QCOMPARE(G_MONITOR_CHOICED[0], stepsDone >= 1 ? 2 : 1);
         QCOMPARE(G_MONITOR_FORMART[0], stepsDone >= 2 ? 6 : 2);

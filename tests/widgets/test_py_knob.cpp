@@ -90,6 +90,8 @@ private slots:
     void paintedKnob();
     void emptyRangePaints();
     void hookErrorsStopAtTheEventHandler();
+    void emptiedHookIsSkipped_data();
+    void emptiedHookIsSkipped();
     void addShadow();
 };
 
@@ -480,6 +482,38 @@ void TestPyKnob::hookErrorsStopAtTheEventHandler() {
     // Programmatic changes let the error through to the caller.
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.knob->set_value(30));
     QCOMPARE(f.knob->value, 30);
+}
+
+// An owner that empties a hook gets the do-nothing default's behaviour: the
+// turn still reaches the other hook and nothing is reported.
+void TestPyKnob::emptiedHookIsSkipped_data() {
+    QTest::addColumn<bool>("emptyValueChanged");
+    QTest::addColumn<std::vector<int>>("changed");
+    QTest::addColumn<std::vector<int>>("toDriver");
+    QTest::newRow("valueChanged") << true << std::vector<int>{} << std::vector<int>{51};
+    QTest::newRow("set_value_2_driver") << false << std::vector<int>{51} << std::vector<int>{};
+}
+
+void TestPyKnob::emptiedHookIsSkipped() {
+    QFETCH(bool, emptyValueChanged);
+    QFETCH(std::vector<int>, changed);
+    QFETCH(std::vector<int>, toDriver);
+    Fixture f(0, 100, 50);
+    if (emptyValueChanged)
+        f.knob->valueChanged = nullptr;
+    else
+        f.knob->set_value_2_driver = nullptr;
+    f.enter();
+    {
+        vestrel::test::CaptureOutput err(STDERR_FILENO);
+        QVERIFY(f.wheel(QPoint(0, 120)));
+        QCOMPARE(err.lines(), QStringList());
+    }
+    QCOMPARE(f.knob->value, 51);
+    QCOMPARE(f.changed, changed);
+    QCOMPARE(f.toDriver, toDriver);
+    f.knob->set_value(60); // a programmatic change does not throw either
+    QCOMPARE(f.knob->value, 60);
 }
 
 void TestPyKnob::addShadow() {

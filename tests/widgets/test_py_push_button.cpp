@@ -107,6 +107,8 @@ private slots:
     void controlPressWithoutPresetMode_data();
     void controlPressWithoutPresetMode();
     void hookErrorsStopAtTheEventHandler();
+    void emptiedHookIsSkipped_data();
+    void emptiedHookIsSkipped();
     void anotherEffectReplacesTheGlow();
 };
 
@@ -399,6 +401,41 @@ void TestPyPushButton::hookErrorsStopAtTheEventHandler() {
     QCOMPARE(f.button->value, 0);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.button->set_value(1));
     QCOMPARE(f.button->value, 1);
+}
+
+// An owner that empties a hook gets the do-nothing default's behaviour: the
+// press still changes the look, reaches the other hooks and reports nothing.
+void TestPyPushButton::emptiedHookIsSkipped_data() {
+    QTest::addColumn<QString>("hook");
+    QTest::addColumn<QStringList>("log");
+    QTest::newRow("pressedHook") << "pressedHook"
+                                 << QStringList{"selected(MUTE) look=on", "driver(1)"};
+    QTest::newRow("selected") << "selected"
+                              << QStringList{"pressed(true) value=1 look=off", "driver(1)"};
+    QTest::newRow("send_mute_2_driver")
+        << "send_mute_2_driver"
+        << QStringList{"pressed(true) value=1 look=off", "selected(MUTE) look=on"};
+}
+
+void TestPyPushButton::emptiedHookIsSkipped() {
+    QFETCH(QString, hook);
+    QFETCH(QStringList, log);
+    Fixture f;
+    if (hook == "pressedHook")
+        f.button->pressedHook = nullptr;
+    else if (hook == "selected")
+        f.button->selected = nullptr;
+    else
+        f.button->send_mute_2_driver = nullptr;
+    f.enter();
+    {
+        vestrel::test::CaptureOutput err(STDERR_FILENO);
+        f.click();
+        QCOMPARE(err.lines(), QStringList());
+    }
+    QCOMPARE(f.log, log);
+    QCOMPARE(f.button->value, 1);
+    QVERIFY(f.lookIsOn());
 }
 
 // A caller's own graphics effect deletes the glow; the button goes on without it

@@ -91,12 +91,12 @@ void PyKnob::wheelEvent(QWheelEvent* event) {
     } else if (value > min_value) {
         value -= 1;
     }
-    setValueFromEvent("PyKnob wheel");
+    setValueFromEvent("PyKnob.wheelEvent");
 }
 
 void PyKnob::mouseDoubleClickEvent(QMouseEvent*) {
     value = min_value;
-    setValueFromEvent("PyKnob double-click");
+    setValueFromEvent("PyKnob.mouseDoubleClickEvent");
 }
 
 void PyKnob::mousePressEvent(QMouseEvent* event) {

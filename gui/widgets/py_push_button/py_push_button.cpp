@@ -64,7 +64,7 @@ PyPushButton::PyPushButton(const Options& o, QWidget* parent) : QPushButton(pare
     isControl_Click = o.isControl_Click;
     // Keyboard activation reaches the toggle through the base class's signal.
     connect(this, &QAbstractButton::clicked, this, [this](bool checked) {
-        guardEvent("PyPushButton click", [&] { on_clicked(checked); });
+        guardEvent("PyPushButton.on_clicked", [&] { on_clicked(checked); });
     });
     value = 0;
     shadow = new QGraphicsDropShadowEffect(this);
@@ -157,12 +157,13 @@ void PyPushButton::mousePressEvent(QMouseEvent* event) {
             pushButtonStyle(font_color_enable, font_size, radius, presetColor, presetColor));
         savePreset();
         timer = std::make_unique<QTimer>();
-        connect(timer.get(), &QTimer::timeout, this,
-                [this] { guardEvent("PyPushButton preset", [this] { closeSavePreset(); }); });
+        connect(timer.get(), &QTimer::timeout, this, [this] {
+            guardEvent("PyPushButton.closeSavePreset", [this] { closeSavePreset(); });
+        });
         timer->start(presetFlashMs);
         return;
     }
-    guardEvent("PyPushButton press", [this] { on_clicked(false); });
+    guardEvent("PyPushButton.mousePressEvent", [this] { on_clicked(false); });
 }
 
 void PyPushButton::enterEvent(QEnterEvent*) {

@@ -21,7 +21,8 @@ namespace {
 // Shared by every title bar: the state the last maximise/restore asked for.
 bool _is_maximized = false;
 
-const QString kMenuFile = QStringLiteral("title bar menu description");
+// The descriptions are handed to add_menus, not read from a file.
+const QString kMenuSource = QStringLiteral("title bar button description");
 } // namespace
 
 PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Options& o,
@@ -52,12 +53,13 @@ PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Option
     bg_layout->addWidget(div_2);
 
     connect(minimize_button, &QPushButton::released, this, [this] {
-        guardEvent("PyTitleBar minimize", [this] { _parent->mainWindow()->showMinimized(); });
+        guardEvent("PyTitleBar.minimize_button",
+                   [this] { _parent->mainWindow()->showMinimized(); });
     });
     connect(maximize_restore_button, &QPushButton::released, this,
-            [this] { guardEvent("PyTitleBar maximize/restore", [this] { maximize_restore(); }); });
+            [this] { guardEvent("PyTitleBar.maximize_restore", [this] { maximize_restore(); }); });
     connect(close_button, &QPushButton::released, this,
-            [this] { guardEvent("PyTitleBar close", [this] { _parent->close(); }); });
+            [this] { guardEvent("PyTitleBar.close_button", [this] { _parent->close(); }); });
 
     bg_layout->addLayout(custom_buttons_layout);
 
@@ -137,12 +139,12 @@ void PyTitleBar::add_menus(const Json& parameters) {
         return;
     for (const Json& description : parameters) {
         const QString icon_path =
-            Functions::set_svg_icon(configString(description, {"btn_icon"}, kMenuFile));
+            Functions::set_svg_icon(configString(description, {"btn_icon"}, kMenuSource));
         PyTitleButton::Options b;
         b.app_parent = _app_parent;
-        b.btn_id = configString(description, {"btn_id"}, kMenuFile);
-        b.tooltip_text = configString(description, {"btn_tooltip"}, kMenuFile);
-        b.is_active = configBool(description, {"is_active"}, kMenuFile);
+        b.btn_id = configString(description, {"btn_id"}, kMenuSource);
+        b.tooltip_text = configString(description, {"btn_tooltip"}, kMenuSource);
+        b.is_active = configBool(description, {"is_active"}, kMenuSource);
         b.dark_one = _dark_one;
         b.bg_color = _bg_color;
         b.bg_color_hover = _btn_bg_color_hover;
@@ -225,11 +227,11 @@ void PyTitleBar::moveWindow(QMouseEvent* event) {
 
 bool PyTitleBar::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        guardEvent("PyTitleBar drag", [&] { moveWindow(static_cast<QMouseEvent*>(event)); });
+        guardEvent("PyTitleBar.moveWindow", [&] { moveWindow(static_cast<QMouseEvent*>(event)); });
         return true;
     }
     if (event->type() == QEvent::MouseButtonDblClick && watched != div_3) {
-        guardEvent("PyTitleBar double-click", [&] { maximize_restore(event); });
+        guardEvent("PyTitleBar.maximize_restore", [&] { maximize_restore(event); });
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -32,10 +32,14 @@ ChannelStrip::ChannelStrip(const Options& options) : QWidget(nullptr), options_(
     meter_label = new QLabel;
     meter_label->setAlignment(Qt::AlignCenter);
     column->addWidget(meter_label);
-    updateMeter();
+    readMeter();
 }
 
 void ChannelStrip::updateMeter() {
+    readMeter();
+}
+
+void ChannelStrip::readMeter() {
     const int slot = options_.listIndex;
     if (!options_.meterData || slot < 0 || slot >= MAX_CHANNELS)
         return;

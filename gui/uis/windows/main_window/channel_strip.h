@@ -43,7 +43,9 @@ public:
     explicit ChannelStrip(const Options& options);
 
     // Reads this strip's level from the shared meter array. Virtual so that a
-    // strip of another look can read its level its own way.
+    // strip of another look can read its level its own way; the constructor
+    // shows the first level through this class's own reading, since a derived
+    // class does not exist yet while it runs.
     virtual void updateMeter();
 
     const Options& options() const { return options_; }
@@ -54,6 +56,8 @@ public:
     QLabel* meter_label = nullptr;
 
 private:
+    void readMeter();
+
     Options options_;
     float meterLevel_ = 0.0f;
 };

@@ -1,5 +1,6 @@
 #include "gui/uis/windows/main_window/panel_state_file.h"
 
+#include "gui/core/config_value.h"
 #include "gui/core/errors.h"
 #include "gui/core/whole_file.h"
 
@@ -20,24 +21,6 @@ constexpr std::array<const char*, KeyCount> kKeys = {
 
 // Problem lines listed for one file; the rest are counted in one more line.
 constexpr int kListedProblems = 10;
-
-// An optional sign, then ASCII digits. A value beyond the range of int
-// saturates, so the controls' own clamps still apply to it.
-std::optional<int> decimalInteger(const QString& text) {
-    const bool negative = text.startsWith('-');
-    const qsizetype first = negative || text.startsWith('+') ? 1 : 0;
-    if (first == text.size())
-        return std::nullopt;
-    long long magnitude = 0;
-    for (qsizetype i = first; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        magnitude = std::min(magnitude * 10 + (c - '0'), static_cast<long long>(INT_MAX) + 1);
-    }
-    const long long value = negative ? -magnitude : magnitude;
-    return static_cast<int>(std::min<long long>(value, INT_MAX));
-}
 
 // Calls `use` with each line of the text; "\r\n", "\n" and "\r" each end one.
 template <typename Fn> void forEachLine(const QByteArray& text, Fn&& use) {
@@ -142,7 +125,8 @@ ParseResult parseIni(const QByteArray& text) {
         for (int i = 0; i < KeyCount; ++i) {
             if (key != QLatin1String(kKeys[i]))
                 continue;
-            if (const auto number = decimalInteger(value))
+            // Saturated beyond int, so that the controls' own clamps apply.
+            if (const auto number = integerFromText(value, BeyondInt::Saturate))
                 result.values[i] = number;
             else if (listed())
                 result.problems << QStringLiteral("config.ini: %1 = \"%2\" is not a whole number; "

@@ -11,11 +11,9 @@
 
 #include <QFlags>
 #include <QHBoxLayout>
-#include <QRegularExpression>
 
 #include <array>
 #include <climits>
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -23,83 +21,11 @@ namespace vestrel::SetupMainWindow {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& where, const std::string& what) {
-    throw ConfigError(where + ": " + what);
-}
-
-std::string quoted(const std::string& key) {
-    return "\"" + key + "\"";
-}
-
-const Json& requireKey(const Json& record, const std::string& key, const std::string& where) {
-    if (!record.is_object())
-        fail(where, "the record is not a JSON object");
-    const auto it = record.find(key);
-    if (it == record.end())
-        fail(where, "missing key " + quoted(key));
-    return *it;
-}
-
-enum class Fraction { Refuse, CutTowardZero };
-
-// A whole number that fits an int: a JSON integer, a number (whose fraction is
-// refused or cut toward zero), or, where `text` allows, a text holding a whole
-// decimal number with an optional sign and surrounding blanks.
-std::optional<int> wholeNumber(const Json& value, Fraction fraction, bool text) {
-    double number = 0;
-    if (value.is_number_integer()) {
-        if (value.is_number_unsigned()) {
-            const auto u = value.get<std::uint64_t>();
-            if (u > static_cast<std::uint64_t>(INT_MAX))
-                return std::nullopt;
-            return static_cast<int>(u);
-        }
-        number = static_cast<double>(value.get<std::int64_t>());
-    } else if (value.is_number_float()) {
-        number = value.get<double>();
-        if (!std::isfinite(number))
-            return std::nullopt;
-        if (fraction == Fraction::Refuse && number != std::trunc(number))
-            return std::nullopt;
-        number = std::trunc(number);
-    } else if (text && value.is_string()) {
-        static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-        const QString trimmed = QString::fromStdString(value.get<std::string>()).trimmed();
-        if (!whole.match(trimmed).hasMatch())
-            return std::nullopt;
-        bool ok = false;
-        const qlonglong parsed = trimmed.toLongLong(&ok);
-        if (!ok)
-            return std::nullopt;
-        number = static_cast<double>(parsed);
-    } else {
-        return std::nullopt;
-    }
-    if (number < INT_MIN || number > INT_MAX)
-        return std::nullopt;
-    return static_cast<int>(number);
-}
-
-int requireWholeNumber(const Json& record, const std::string& key, Fraction fraction, bool text,
-                       const std::string& where) {
-    const Json& value = requireKey(record, key, where);
-    if (const auto number = wholeNumber(value, fraction, text))
-        return *number;
-    fail(where, quoted(key) + " is not a whole number: " + value.dump());
-}
-
-// A truth value as a JSON boolean or a number (non-zero is true).
-std::optional<bool> truthValue(const Json& value) {
-    if (value.is_boolean())
-        return value.get<bool>();
-    if (value.is_number())
-        return value.get<double>() != 0;
-    return std::nullopt;
-}
-
 // --- panel record ------------------------------------------------------------
 
-const std::string recordWhere = "panel record";
+// The record is handed in, by the main window from "pannel.json" or by any
+// other caller, so its checks name it rather than a file.
+const QString recordSource = QStringLiteral("panel record");
 
 template <typename Knob> Json knobValue(const Knob& knob) {
     return knob ? Json(knob->value) : Json(nullptr);
@@ -114,16 +40,17 @@ template <typename Control> void setIfPresent(const Control& control, int value)
         control->set_value(value);
 }
 
+// A monitor code as a number, whatever form the file gave it.
+int recordCode(const Json& info, const char* key) {
+    return configWholeNumber(info, {key}, recordSource, {WholeNumberForms::Fraction::Refuse, true});
+}
+
 // A knob value of the record; null means none was recorded and leaves the knob
 // as it is.
 template <typename Knob> void restoreKnob(const Knob& knob, const Json& info, const char* key) {
-    const Json& value = requireKey(info, key, recordWhere);
-    if (value.is_null() || !knob)
+    if (detail::lookUp(info, {key}, recordSource).is_null() || !knob)
         return;
-    const auto number = wholeNumber(value, Fraction::Refuse, false);
-    if (!number)
-        fail(recordWhere, quoted(key) + " is not a whole number: " + value.dump());
-    knob->set_value(*number);
+    knob->set_value(configWholeNumber(info, {key}, recordSource));
 }
 
 // A mute state of the record goes to its field and to its button; null means
@@ -131,14 +58,11 @@ template <typename Knob> void restoreKnob(const Knob& knob, const Json& info, co
 template <typename Button>
 void restoreMute(std::optional<bool>& field, const Button& button, const Json& info,
                  const char* key) {
-    const Json& value = requireKey(info, key, recordWhere);
-    if (value.is_null())
+    if (detail::lookUp(info, {key}, recordSource).is_null())
         return;
-    const auto state = truthValue(value);
-    if (!state)
-        fail(recordWhere, quoted(key) + " is not a truth value: " + value.dump());
-    field = *state;
-    setIfPresent(button, *state ? 1 : 0);
+    const bool state = configTruthValue(info, {key}, recordSource);
+    field = state;
+    setIfPresent(button, state ? 1 : 0);
 }
 
 // --- mixer strips ------------------------------------------------------------
@@ -164,63 +88,37 @@ struct Group {
     Extras extras = {};
 };
 
-QString requireText(const Json& value, const std::string& what, const std::string& where) {
-    if (!value.is_string())
-        fail(where, what + " is not a text: " + value.dump());
-    return QString::fromStdString(value.get<std::string>());
-}
-
-const Json& requireEntry(const Json& data, const char* key, const std::string& position,
-                         const std::string& where) {
-    const Json& table = requireKey(data, key, where);
-    if (!table.is_object())
-        fail(where, quoted(key) + " is not a JSON object");
-    const auto it = table.find(position);
-    if (it == table.end())
-        fail(where, quoted(key) + " has no entry " + quoted(position));
-    return *it;
-}
-
 void buildGroup(MainWindow& window, const Json& data, const Group& group) {
     const std::string where = group.builder;
-    const Json& totalValue = requireKey(data, "TOTAL", where);
-    if (!totalValue.is_number_integer())
-        fail(where, "\"TOTAL\" is not an integer: " + totalValue.dump());
-    const auto total = wholeNumber(totalValue, Fraction::Refuse, false);
-    if (!total)
-        fail(where, "\"TOTAL\" is out of range: " + totalValue.dump());
-    if (*total <= 0)
+    // The values come from the record handed to the builder.
+    const QString source = QString::fromLatin1(group.builder) + QStringLiteral(" record");
+    const int total = configInt(data, {"TOTAL"}, source);
+    if (total <= 0)
         return;
 
     Mixer* mixer = window.*group.container;
     if (!mixer || !mixer->scroll_area_layout)
         throw Error(where + ": the main window has no " + group.containerName + " container");
 
-    for (int i = 0; i < *total; ++i) {
+    for (int i = 0; i < total; ++i) {
         const std::string position = std::to_string(i);
         ChannelStripOptions options;
         options.fader_png = QString::fromLatin1(group.fader_png);
         options.*group.flag = true;
         options.index = i;
         if (group.extras.testFlag(Extra::StartNum)) {
-            const int start =
-                requireWholeNumber(data, "START_NUM", Fraction::CutTowardZero, true, where);
-            if ((start > 0 && i > INT_MAX - start))
-                fail(where, "\"START_NUM\" puts the strip index out of range");
+            // A strip index is used as it stands: a start beyond int is refused.
+            const int start = configWholeNumber(data, {"START_NUM"}, source,
+                                                {WholeNumberForms::Fraction::CutTowardZero, true});
+            if (start > 0 && i > INT_MAX - start)
+                detail::badValue(source, {"START_NUM"}, "puts the strip index beyond int");
             options.index = i + start;
         }
         options.listIndex = i;
-        options.trackName = requireText(requireEntry(data, "TRACKS", position, where),
-                                        "\"TRACKS\" entry " + quoted(position), where);
-        options.basicName = requireText(requireKey(data, "NAME", where), "\"NAME\"", where);
-        if (group.extras.testFlag(Extra::Mic)) {
-            const Json& mic = requireEntry(data, "MIC", position, where);
-            const auto isMic = truthValue(mic);
-            if (!isMic)
-                fail(where,
-                     "\"MIC\" entry " + quoted(position) + " is not a truth value: " + mic.dump());
-            options.isMic = *isMic;
-        }
+        options.trackName = configString(data, {"TRACKS", position.c_str()}, source);
+        options.basicName = configString(data, {"NAME"}, source);
+        if (group.extras.testFlag(Extra::Mic))
+            options.isMic = configTruthValue(data, {"MIC", position.c_str()}, source);
         options.meterData = group.meterData;
         if (group.extras.testFlag(Extra::OutHeight))
             options.height = G_HEIGHT_OF_OUT_MIXER_STRIP;
@@ -257,10 +155,8 @@ void storePannelData(MainWindow& window) {
 }
 
 void restorePannelData(MainWindow& window, const Json& info) {
-    G_MONITOR_CHOICED[0] =
-        requireWholeNumber(info, "monitorChoiced", Fraction::Refuse, true, recordWhere);
-    G_MONITOR_FORMART[0] =
-        requireWholeNumber(info, "monitorFormart", Fraction::Refuse, true, recordWhere);
+    G_MONITOR_CHOICED[0] = recordCode(info, "monitorChoiced");
+    G_MONITOR_FORMART[0] = recordCode(info, "monitorFormart");
 
     const int choice = G_MONITOR_CHOICED[0];
     setIfPresent(window.speakr1_choice, choice == 1 ? 1 : 0);

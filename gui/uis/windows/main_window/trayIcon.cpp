@@ -27,12 +27,16 @@ TrayIcon::TrayIcon(QWidget* parent) : QWidget(parent) {
     traySetting = [] {};
     exitApplication = [](int status) { QApplication::exit(status); };
 
+    // The actions are called by Qt's event dispatch: no error may cross it.
     auto* showAction = new QAction(QStringLiteral("&Show"), this);
-    connect(showAction, &QAction::triggered, this, [this] { run("TrayIcon trayShow", trayShow); });
+    connect(showAction, &QAction::triggered, this,
+            [this] { callHookGuarded("TrayIcon.trayShow", trayShow); });
     auto* quitAction = new QAction(QStringLiteral("&Quit"), this);
-    connect(quitAction, &QAction::triggered, this, [this] { run("TrayIcon trayExit", trayExit); });
+    connect(quitAction, &QAction::triggered, this,
+            [this] { callHookGuarded("TrayIcon.trayExit", trayExit); });
     clickAction = new QAction(QStringLiteral("&Click"), this);
-    connect(clickAction, &QAction::triggered, this, [this] { run("TrayIcon trayShow", trayShow); });
+    connect(clickAction, &QAction::triggered, this,
+            [this] { callHookGuarded("TrayIcon.trayShow", trayShow); });
 
     trayMenu = new QMenu(this);
     trayMenu->addSeparator();
@@ -55,15 +59,6 @@ void TrayIcon::click_action(QSystemTrayIcon::ActivationReason reason) {
         clickAction->trigger();
 }
 
-// The tray's actions are called by Qt's event dispatch: no error may cross it.
-// An emptied callback does nothing.
-void TrayIcon::run(const char* where, const std::function<void()>& callback) {
-    guardEvent(where, [&] {
-        if (callback)
-            callHook(callback);
-    });
-}
-
 void TrayIcon::defaultTrayExit() {
     const auto answer = QMessageBox::question(this, QStringLiteral("Message"),
                                               QStringLiteral("Are you sure to quit?"),
@@ -71,7 +66,7 @@ void TrayIcon::defaultTrayExit() {
     if (answer == QMessageBox::Yes) {
         delete tray;
         tray = nullptr;
-        exitApplication(0);
+        callHook(exitApplication, 0);
     } else {
         show();
     }

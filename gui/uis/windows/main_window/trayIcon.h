@@ -41,7 +41,6 @@ public:
     std::function<void(int)> exitApplication;
 
 private:
-    void run(const char* where, const std::function<void()>& callback);
     void defaultTrayExit();
 };
 
