@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 namespace vestrel::panel_state {
