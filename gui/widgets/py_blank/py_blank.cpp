@@ -4,12 +4,20 @@
 
 namespace vestrel {
 
+namespace {
+
+const char radiusStyle[] = "border-radius:{_border_radius}px;";
+const char colourAndRadiusStyle[] =
+    "background-color:{_background_color}; border-radius:{_border_radius}px;";
+
+} // namespace
+
 QString blankStyle(const std::optional<QString>& background_color, int border_radius) {
     if (!background_color)
-        return fillStyleTemplate(QStringLiteral("border-radius:{_border_radius}px;"),
+        return fillStyleTemplate(QString::fromUtf8(radiusStyle),
                                  {{"_border_radius", border_radius}});
     return fillStyleTemplate(
-        QStringLiteral("background-color:{_background_color}; border-radius:{_border_radius}px;"),
+        QString::fromUtf8(colourAndRadiusStyle),
         {{"_background_color", *background_color}, {"_border_radius", border_radius}});
 }
 

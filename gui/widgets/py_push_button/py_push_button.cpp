@@ -11,20 +11,20 @@
 namespace vestrel {
 
 namespace py_push_button {
-const char* const style = "\n"
-                          "QPushButton {{\n"
-                          "\tborder: 1px solid  {_bg_color};\n"
-                          "    border-radius: {_radius};\n"
-                          "    color: {_font_color};\n"
-                          "    font-size: {_font_size}px;\n"
-                          "    font-weight: bold;\t\n"
-                          "\tbackground-color: {_bg_color};\n"
-                          "}}\n"
-                          "\n"
-                          "QPushButton:pressed {{\t\n"
-                          "\tbackground-color: {_bg_color_pressed};\n"
-                          "    border-bottom: 1px solid #FFFFFF;\n"
-                          "}}\n";
+const char style[] = "\n"
+                     "QPushButton {{\n"
+                     "\tborder: 1px solid  {_bg_color};\n"
+                     "    border-radius: {_radius};\n"
+                     "    color: {_font_color};\n"
+                     "    font-size: {_font_size}px;\n"
+                     "    font-weight: bold;\t\n"
+                     "\tbackground-color: {_bg_color};\n"
+                     "}}\n"
+                     "\n"
+                     "QPushButton:pressed {{\t\n"
+                     "\tbackground-color: {_bg_color_pressed};\n"
+                     "    border-bottom: 1px solid #FFFFFF;\n"
+                     "}}\n";
 } // namespace py_push_button
 
 namespace {

@@ -38,8 +38,9 @@ PyWindow::PyWindow(QWidget* parent, const Options& options, QWidget* owner)
 }
 
 void PyWindow::set_stylesheet(const StyleValues& values) {
-    setStyleSheet(fillStyleTemplate(
-        Styles::bg_style, {{"_bg_color", values.bg_color.value_or(bg_color)},
+    setStyleSheet(
+        fillStyleTemplate(QString::fromUtf8(Styles::bg_style),
+                          {{"_bg_color", values.bg_color.value_or(bg_color)},
                            {"_border_radius", values.border_radius.value_or(border_radius)},
                            {"_border_size", values.border_size.value_or(border_size)},
                            {"_border_color", values.border_color.value_or(border_color)},
