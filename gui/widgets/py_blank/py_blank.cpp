@@ -1,6 +1,7 @@
 #include "gui/widgets/py_blank/py_blank.h"
 
 #include "gui/core/style_template.h"
+#include "gui/widgets/drop_shadow.h"
 
 namespace vestrel {
 
@@ -37,14 +38,8 @@ PyBlank::PyBlank(const Options& o, QWidget* parent)
 void PyBlank::add_shadow(bool enable) {
     if (!enable)
         return;
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(width() * 0.01);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
     // Without a shadow colour the effect keeps Qt's own default shadow colour.
-    if (shadow_color)
-        shadow->setColor(*shadow_color);
-    setGraphicsEffect(shadow);
+    shadow = installDropShadow(this, width() * 0.01, shadow_color);
 }
 
 } // namespace vestrel
