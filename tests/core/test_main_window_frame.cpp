@@ -41,6 +41,11 @@ private slots:
         QCOMPARE(window->inputLable->text(), QStringLiteral("Input"));
         QCOMPARE(window->inputLable->objectName(), QStringLiteral("stripTitle"));
         QCOMPARE(window->microphoneLabel->objectName(), QStringLiteral("gainValueLabel"));
+        const QString stripTitle = themeColor(window->themes, "strip_title");
+        QCOMPARE(window->inputLable->styleSheet(),
+                 "color:" + stripTitle + ";background-color: none;");
+        QCOMPARE(window->microphoneLabel->styleSheet(),
+                 "color:" + stripTitle + ";font-size: 10px;background-color: none;");
         QCOMPARE(window->micKnob->size(), QSize(48, 48));
         QCOMPARE(window->speaker_knob->size(), QSize(150, 150));
         for (PyPushButton* b : {window->mic_intr_button, window->Button_20db, window->Button_48V})

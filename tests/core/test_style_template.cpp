@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 using namespace vestrel;
 
 class TestStyleTemplate : public QObject {
@@ -9,6 +11,10 @@ class TestStyleTemplate : public QObject {
 private slots:
     void numberTexts_data();
     void numberTexts();
+    void filling_data();
+    void filling();
+    void refusedTemplates_data();
+    void refusedTemplates();
 };
 
 void TestStyleTemplate::numberTexts_data() {
@@ -33,6 +39,53 @@ void TestStyleTemplate::numberTexts() {
     QFETCH(QVariant, value);
     QFETCH(QString, text);
     QCOMPARE(styleValueText(value), text);
+}
+
+// Every sheet of the program goes through this one filler.
+void TestStyleTemplate::filling_data() {
+    QTest::addColumn<QString>("tmpl");
+    QTest::addColumn<QString>("filled");
+    QTest::newRow("placeholders by name, in any order") << "a: {_b}; b: {_a};"
+                                                        << "a: #b; b: 8;";
+    QTest::newRow("doubled braces are literal ones") << "#x {{ color: {_b}; }}"
+                                                     << "#x { color: #b; }";
+    QTest::newRow("a placeholder inside doubled braces") << "{{{_a}}}"
+                                                         << "{8}";
+    QTest::newRow("placeholders side by side") << "{_a}{_b}{_a}"
+                                               << "8#b8";
+    QTest::newRow("the same placeholder twice") << "{_a}px {_a}px"
+                                                << "8px 8px";
+    QTest::newRow("a value with braces is not filled again") << "x{_braces}y"
+                                                             << "x{_a}}y";
+    QTest::newRow("a value left unused") << "plain"
+                                         << "plain";
+    QTest::newRow("empty value") << "[{_empty}]"
+                                 << "[]";
+    QTest::newRow("white space and tabs kept") << " \n\t{_a}\t \n "
+                                               << " \n\t8\t \n ";
+}
+
+void TestStyleTemplate::filling() {
+    QFETCH(QString, tmpl);
+    QFETCH(QString, filled);
+    QCOMPARE(fillStyleTemplate(tmpl, {{"_a", 8},
+                                      {"_b", QString("#b")},
+                                      {"_braces", QString("{_a}}")},
+                                      {"_empty", QString()}}),
+             filled);
+}
+
+void TestStyleTemplate::refusedTemplates_data() {
+    QTest::addColumn<QString>("tmpl");
+    QTest::newRow("unknown placeholder") << "color: {_c};";
+    QTest::newRow("single closing brace") << "width: {_a}px; }";
+    QTest::newRow("braces of a rule not doubled") << "#x { color: red; }";
+    QTest::newRow("unmatched opening brace") << "color: {_a";
+}
+
+void TestStyleTemplate::refusedTemplates() {
+    QFETCH(QString, tmpl);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, fillStyleTemplate(tmpl, {{"_a", 8}}));
 }
 
 QTEST_MAIN(TestStyleTemplate)

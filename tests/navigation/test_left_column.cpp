@@ -562,6 +562,16 @@ void TestLeftColumn::columnStyles() {
     QVERIFY(label.contains("color: #8a95aa;"));
     QVERIFY(label.contains("padding-bottom: 2px;"));
     QVERIFY(label.contains("background: none;"));
+    QCOMPARE(bg, QString("\n        #title_bg_frame {\n"
+                         "            background-color: #343b48;\n"
+                         "            border-radius: %1px;\n"
+                         "        }\n        ")
+                     .arg(radius));
+    QCOMPARE(label, "\n        #title_label {\n            " + sizeText +
+                        "\n            color: #8a95aa;\n"
+                        "            padding-bottom: 2px;\n"
+                        "            background: none;\n"
+                        "        }\n        ");
 
     // The close button keeps its own 6-px radius whatever the column's.
     QFrame frame;

@@ -63,6 +63,38 @@ void TestMixer::defaultsLookAndStructure() {
     QVERIFY(sheet.endsWith("stop:1 rgba(0, 0, 0, 30));\n    }\n\n"));
     QVERIFY(sheet.contains("    }\n\n    #scroll_area {\n"));
     QCOMPARE(sheet.count("\n\n"), 3);
+    QCOMPARE(sheet,
+             QString("\n\n"
+                     "    QScrollBar:horizontal {\n"
+                     "        border: none;\n"
+                     "        background: #272c36;\n"
+                     "        height: 10px;\n"
+                     "        margin: 0px 15px 0px 15px;\n"
+                     "        border-radius: 5px;\n"
+                     "    }\n"
+                     "    QScrollBar::handle:horizontal {\n"
+                     "        background-color: #1b1e23;\n"
+                     "        min-width: 30px;\n"
+                     "        border-radius: 5px;\n"
+                     "    }\n"
+                     "    QScrollBar::handle:horizontal:hover {\n"
+                     "        background-color: #009999;\n"
+                     "    }\n"
+                     "    QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal {\n"
+                     "        border: none;\n"
+                     "        background: none;\n"
+                     "    }\n"
+                     "    QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {\n"
+                     "        background: none;\n"
+                     "    }\n"
+                     "\n"
+                     "    #scroll_area {\n"
+                     "        border: none;\n"
+                     "        background-color: qlineargradient(spread:pad, x1:0, y1:0, "
+                     "x2:0.3, y2:0.7, stop:0 rgba(255, 255, 255, 30), stop:1 rgba(0, 0, 0, "
+                     "30));\n"
+                     "    }\n"
+                     "\n"));
 
     // Caption, 1-px gap, scroll area, in that order.
     QCOMPARE(mixer.layout_->count(), 3);

@@ -59,6 +59,20 @@ void TestPyMeter::construction() {
     PyMeter m;
     QCOMPARE(m.objectName(), QString("Meter"));
     QVERIFY(m.styleSheet().startsWith("\n            #Meter{\n"));
+    QCOMPARE(
+        m.styleSheet(),
+        QString::fromUtf8("\n"
+                          "            #Meter{\n"
+                          "                /*背景采用渐变色*/\n"
+                          "            background-color: qlineargradient(spread:pad, x1:0, y1:0, "
+                          "x2:0.1, y2:0.1, stop:0 rgba(30, 30, 30, 80), stop:1 rgba(60, 60, 60, "
+                          "80));\n"
+                          "            border-radius: 3px;\n"
+                          "            border: 1px solid qlineargradient(spread:pad, x1:0, y1:0, "
+                          "x2:0.2, y2:0.2, stop:0 rgba(200, 200, 200, 80), stop:1 rgba(0, 0, 0, "
+                          "120));\n"
+                          "            }\n"
+                          "        "));
     QVERIFY(!m.parentWidget());
     // The first levels become the peaks.
     QCOMPARE(m.leftPeekCount, 4000);

@@ -90,6 +90,8 @@ class TestPyPushButton : public QObject {
 private slots:
     void styleTemplate();
     void newButton();
+    void addShadowKeepsTheGlow_data();
+    void addShadowKeepsTheGlow();
     void anyMouseButtonToggles_data();
     void anyMouseButtonToggles();
     void doubleClickTogglesTwice();
@@ -157,6 +159,35 @@ void TestPyPushButton::newButton() {
     // Made under a parent it starts narrower; the glow is the same.
     QCOMPARE(child.shadow->blurRadius(), 6.4);
     child.setParent(nullptr);
+}
+
+void TestPyPushButton::addShadowKeepsTheGlow_data() {
+    QTest::addColumn<bool>("on");
+    QTest::newRow("off") << false;
+    QTest::newRow("on") << true;
+}
+
+// Asked again, the glow is resized and recoloured in place: the same effect,
+// still showing or hiding with the state.
+void TestPyPushButton::addShadowKeepsTheGlow() {
+    QFETCH(bool, on);
+    Fixture f;
+    if (on)
+        f.click();
+    const QPointer<QGraphicsDropShadowEffect> glow = f.button->shadow;
+    f.button->shadow_color = "#ff0000";
+    f.button->resize(200, 40);
+
+    f.button->add_shadow(false);
+    QCOMPARE(f.button->shadow->blurRadius(), 6.4);
+
+    f.button->add_shadow(true, 0.05);
+    QCOMPARE(f.button->shadow.data(), glow.data());
+    QCOMPARE(f.button->graphicsEffect(), f.button->shadow);
+    QCOMPARE(f.button->shadow->blurRadius(), 10.0);
+    QCOMPARE(f.button->shadow->color(), QColor("#ff0000"));
+    QCOMPARE(f.button->shadow->offset(), QPointF(0, 0));
+    QCOMPARE(f.button->shadow->isEnabled(), on);
 }
 
 void TestPyPushButton::anyMouseButtonToggles_data() {

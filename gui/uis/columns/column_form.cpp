@@ -13,6 +13,8 @@ namespace vestrel {
 
 namespace {
 
+const char labelStyle[] = "font-size: {_size}pt";
+
 // A page of the stack, with its layout. Made under the stack rather than
 // placed there afterwards, so that what is built on it is styled once.
 QWidget* menuPage(QStackedWidget* stack, const char* name, const char* layoutName,
@@ -46,7 +48,7 @@ QLabel* menuLabel(QWidget* page, const char* name, const QFont& font) {
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
     label->setStyleSheet(
-        fillStyleTemplate(QStringLiteral("font-size: {_size}pt"), {{"_size", font.pointSize()}}));
+        fillStyleTemplate(QString::fromUtf8(labelStyle), {{"_size", font.pointSize()}}));
     label->setAlignment(Qt::AlignCenter);
     return label;
 }

@@ -15,8 +15,9 @@ class ToolTip : public QLabel {
 public:
     enum class Accent { Left, Right, None };
 
-    // Style-sheet template of a variant; fill it with tooltipStyleSheet().
-    static QString style_tooltip(Accent accent);
+    // Style-sheet template of every variant; tooltipStyleSheet() fills it,
+    // the variant's accent border included.
+    static QString style_tooltip();
 
     // Accent variants.
     ToolTip(QWidget* parent, const QString& tooltip, const QString& dark_one,

@@ -1,15 +1,24 @@
 #include "gui/widgets/py_blank/py_blank.h"
 
 #include "gui/core/style_template.h"
+#include "gui/widgets/drop_shadow.h"
 
 namespace vestrel {
 
+namespace {
+
+const char radiusStyle[] = "border-radius:{_border_radius}px;";
+const char colourAndRadiusStyle[] =
+    "background-color:{_background_color}; border-radius:{_border_radius}px;";
+
+} // namespace
+
 QString blankStyle(const std::optional<QString>& background_color, int border_radius) {
     if (!background_color)
-        return fillStyleTemplate(QStringLiteral("border-radius:{_border_radius}px;"),
+        return fillStyleTemplate(QString::fromUtf8(radiusStyle),
                                  {{"_border_radius", border_radius}});
     return fillStyleTemplate(
-        QStringLiteral("background-color:{_background_color}; border-radius:{_border_radius}px;"),
+        QString::fromUtf8(colourAndRadiusStyle),
         {{"_background_color", *background_color}, {"_border_radius", border_radius}});
 }
 
@@ -29,14 +38,8 @@ PyBlank::PyBlank(const Options& o, QWidget* parent)
 void PyBlank::add_shadow(bool enable) {
     if (!enable)
         return;
-    shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setBlurRadius(width() * 0.01);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
     // Without a shadow colour the effect keeps Qt's own default shadow colour.
-    if (shadow_color)
-        shadow->setColor(*shadow_color);
-    setGraphicsEffect(shadow);
+    shadow = installDropShadow(this, width() * 0.01, shadow_color);
 }
 
 } // namespace vestrel

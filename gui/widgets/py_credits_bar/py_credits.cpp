@@ -7,6 +7,21 @@
 
 namespace vestrel {
 
+namespace {
+
+const char creditsStyle[] = "\n        #bg_frame {{\n"
+                            "            border-radius: {_radius}px;\n"
+                            "            background-color: {_bg_two};\n"
+                            "        }}\n"
+                            "        .QLabel {{\n"
+                            "            font: {_text_size}pt \"{_font_family}\";\n"
+                            "            color: {_text_description_color};\n"
+                            "            padding-left: {_padding}px;\n"
+                            "            padding-right: {_padding}px;\n"
+                            "        }}\n        ";
+
+} // namespace
+
 PyCredits::PyCredits(const QString& copyright, const QString& version, const QString& bg_two,
                      const QString& font_family, const StyleNumber& text_size,
                      const QString& text_description_color, const Options& options, QWidget* parent)
@@ -17,33 +32,17 @@ PyCredits::PyCredits(const QString& copyright, const QString& version, const QSt
     setup_ui();
 }
 
-QString PyCredits::styleText(int radius, const QString& bg_two, const StyleNumber& text_size,
-                             const QString& font_family, const QString& text_description_color,
-                             int padding) {
-    return fillStyleTemplate(QStringLiteral("\n        #bg_frame {{\n"
-                                            "            border-radius: {_radius}px;\n"
-                                            "            background-color: {_bg_two};\n"
-                                            "        }}\n"
-                                            "        .QLabel {{\n"
-                                            "            font: {_text_size}pt \"{_font_family}\";\n"
-                                            "            color: {_text_description_color};\n"
-                                            "            padding-left: {_padding}px;\n"
-                                            "            padding-right: {_padding}px;\n"
-                                            "        }}\n        "),
-                             {{"_radius", radius},
-                              {"_bg_two", bg_two},
-                              {"_text_size", text_size.value()},
-                              {"_font_family", font_family},
-                              {"_text_description_color", text_description_color},
-                              {"_padding", padding}});
-}
-
 void PyCredits::setup_ui() {
     widget_layout = new QHBoxLayout(this);
     widget_layout->setContentsMargins(0, 0, 0, 0);
 
-    const QString style =
-        styleText(_radius, _bg_two, _text_size, _font_family, _text_description_color, _padding);
+    const QString style = fillStyleTemplate(QString::fromUtf8(creditsStyle),
+                                            {{"_radius", _radius},
+                                             {"_bg_two", _bg_two},
+                                             {"_text_size", _text_size.value()},
+                                             {"_font_family", _font_family},
+                                             {"_text_description_color", _text_description_color},
+                                             {"_padding", _padding}});
 
     bg_frame = new QFrame(this);
     bg_frame->setObjectName(QStringLiteral("bg_frame"));

@@ -28,11 +28,6 @@ public:
               const QString& text_description_color, const Options& options = Options(),
               QWidget* parent = nullptr);
 
-    // The style text of the background frame for the given values.
-    static QString styleText(int radius, const QString& bg_two, const StyleNumber& text_size,
-                             const QString& font_family, const QString& text_description_color,
-                             int padding);
-
     QString _copyright;
     QString _version;
     QString _bg_two;

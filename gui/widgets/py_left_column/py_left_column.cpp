@@ -12,23 +12,31 @@
 
 namespace vestrel {
 
+namespace {
+
+const char titleBgStyle[] = "\n        #title_bg_frame {{\n"
+                            "            background-color: {_bg_color};\n"
+                            "            border-radius: {_radius}px;\n"
+                            "        }}\n        ";
+
+const char titleLabelStyle[] = "\n        #title_label {{\n"
+                               "            font-size: {_text_title_size}pt;\n"
+                               "            color: {_text_title_color};\n"
+                               "            padding-bottom: 2px;\n"
+                               "            background: none;\n"
+                               "        }}\n        ";
+
+} // namespace
+
 QString leftColumnTitleBgStyle(const QString& bg_color, int radius) {
-    return fillStyleTemplate(QStringLiteral("\n        #title_bg_frame {{\n"
-                                            "            background-color: {_bg_color};\n"
-                                            "            border-radius: {_radius}px;\n"
-                                            "        }}\n        "),
+    return fillStyleTemplate(QString::fromUtf8(titleBgStyle),
                              {{"_bg_color", bg_color}, {"_radius", radius}});
 }
 
 QString leftColumnTitleLabelStyle(const StyleNumber& text_title_size,
                                   const QString& text_title_color) {
     return fillStyleTemplate(
-        QStringLiteral("\n        #title_label {{\n"
-                       "            font-size: {_text_title_size}pt;\n"
-                       "            color: {_text_title_color};\n"
-                       "            padding-bottom: 2px;\n"
-                       "            background: none;\n"
-                       "        }}\n        "),
+        QString::fromUtf8(titleLabelStyle),
         {{"_text_title_size", text_title_size.value()}, {"_text_title_color", text_title_color}});
 }
 

@@ -1,6 +1,7 @@
 #include "gui/widgets/py_left_menu/py_left_menu.h"
 
 #include "gui/core/functions.h"
+#include "gui/core/style_template.h"
 #include "gui/widgets/py_left_menu/py_div.h"
 #include "gui/widgets/py_left_menu/py_left_menu_button.h"
 
@@ -8,6 +9,11 @@
 #include <QVBoxLayout>
 
 namespace vestrel {
+
+namespace {
+// The radius goes in as a bare number, without a unit.
+const char bgStyle[] = "background: {_dark_one}; border-radius: {_radius};";
+} // namespace
 
 PyLeftMenu::PyLeftMenu(const Options& o, QWidget* owner)
     : QWidget(owner), _dark_one(o.dark_one), _dark_three(o.dark_three), _dark_four(o.dark_four),
@@ -23,9 +29,8 @@ PyLeftMenu::PyLeftMenu(const Options& o, QWidget* owner)
 
     setup_ui();
 
-    bg->setStyleSheet(QStringLiteral("background: ") + o.dark_one +
-                      QStringLiteral("; border-radius: ") + QString::number(o.radius) +
-                      QStringLiteral(";"));
+    bg->setStyleSheet(fillStyleTemplate(QString::fromUtf8(bgStyle),
+                                        {{"_dark_one", o.dark_one}, {"_radius", o.radius}}));
 
     PyLeftMenuButton::Options toggle = buttonOptions();
     toggle.tooltip_text = o.toggle_tooltip;

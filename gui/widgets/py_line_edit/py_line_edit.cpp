@@ -5,21 +5,21 @@
 namespace vestrel {
 
 namespace py_line_edit {
-const char* const style = "\n"
-                          "QLineEdit {{\n"
-                          "\tbackground-color: {_bg_color};\n"
-                          "\tborder-radius: {_radius}px;\n"
-                          "\tborder: {_border_size}px solid transparent;\n"
-                          "\tpadding-left: 10px;\n"
-                          "    padding-right: 10px;\n"
-                          "\tselection-color: {_selection_color};\n"
-                          "\tselection-background-color: {_context_color};\n"
-                          "    color: {_color};\n"
-                          "}}\n"
-                          "QLineEdit:focus {{\n"
-                          "\tborder: {_border_size}px solid {_context_color};\n"
-                          "    background-color: {_bg_color_active};\n"
-                          "}}\n";
+const char style[] = "\n"
+                     "QLineEdit {{\n"
+                     "\tbackground-color: {_bg_color};\n"
+                     "\tborder-radius: {_radius}px;\n"
+                     "\tborder: {_border_size}px solid transparent;\n"
+                     "\tpadding-left: 10px;\n"
+                     "    padding-right: 10px;\n"
+                     "\tselection-color: {_selection_color};\n"
+                     "\tselection-background-color: {_context_color};\n"
+                     "    color: {_color};\n"
+                     "}}\n"
+                     "QLineEdit:focus {{\n"
+                     "\tborder: {_border_size}px solid {_context_color};\n"
+                     "    background-color: {_bg_color_active};\n"
+                     "}}\n";
 } // namespace py_line_edit
 
 QString lineEditStyle(int radius, int border_size, const QString& color,

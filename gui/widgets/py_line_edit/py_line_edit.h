@@ -8,7 +8,7 @@ namespace vestrel {
 namespace py_line_edit {
 // The field's style template; placeholders _bg_color, _radius, _border_size,
 // _selection_color, _context_color, _color and _bg_color_active.
-extern const char* const style;
+extern const char style[];
 } // namespace py_line_edit
 
 struct PyLineEditOptions {

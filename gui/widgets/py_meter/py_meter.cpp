@@ -14,6 +14,21 @@
 
 namespace vestrel {
 
+namespace py_meter {
+const char style[] = "\n"
+                     "            #Meter{\n"
+                     "                /*背景采用渐变色*/\n"
+                     "            background-color: qlineargradient(spread:pad, x1:0, "
+                     "y1:0, x2:0.1, y2:0.1, stop:0 rgba(30, 30, 30, 80), stop:1 "
+                     "rgba(60, 60, 60, 80));\n"
+                     "            border-radius: 3px;\n"
+                     "            border: 1px solid qlineargradient(spread:pad, x1:0, "
+                     "y1:0, x2:0.2, y2:0.2, stop:0 rgba(200, 200, 200, 80), stop:1 "
+                     "rgba(0, 0, 0, 120));\n"
+                     "            }\n"
+                     "        ";
+} // namespace py_meter
+
 namespace {
 
 // A level above the scale's bottom, within the scale; what lies below the

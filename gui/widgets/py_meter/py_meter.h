@@ -18,18 +18,7 @@ namespace vestrel {
 
 namespace py_meter {
 // The meter's own look; it has no placeholders and is applied as it stands.
-inline constexpr char style[] = "\n"
-                                "            #Meter{\n"
-                                "                /*背景采用渐变色*/\n"
-                                "            background-color: qlineargradient(spread:pad, x1:0, "
-                                "y1:0, x2:0.1, y2:0.1, stop:0 rgba(30, 30, 30, 80), stop:1 "
-                                "rgba(60, 60, 60, 80));\n"
-                                "            border-radius: 3px;\n"
-                                "            border: 1px solid qlineargradient(spread:pad, x1:0, "
-                                "y1:0, x2:0.2, y2:0.2, stop:0 rgba(200, 200, 200, 80), stop:1 "
-                                "rgba(0, 0, 0, 120));\n"
-                                "            }\n"
-                                "        ";
+extern const char style[];
 } // namespace py_meter
 
 // Constructor arguments of PyMeter, with their defaults.

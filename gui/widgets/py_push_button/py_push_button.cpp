@@ -4,6 +4,7 @@
 #include "gui/core/hooks.h"
 #include "gui/core/output.h"
 #include "gui/core/style_template.h"
+#include "gui/widgets/drop_shadow.h"
 
 #include <QColor>
 #include <QMouseEvent>
@@ -11,20 +12,20 @@
 namespace vestrel {
 
 namespace py_push_button {
-const char* const style = "\n"
-                          "QPushButton {{\n"
-                          "\tborder: 1px solid  {_bg_color};\n"
-                          "    border-radius: {_radius};\n"
-                          "    color: {_font_color};\n"
-                          "    font-size: {_font_size}px;\n"
-                          "    font-weight: bold;\t\n"
-                          "\tbackground-color: {_bg_color};\n"
-                          "}}\n"
-                          "\n"
-                          "QPushButton:pressed {{\t\n"
-                          "\tbackground-color: {_bg_color_pressed};\n"
-                          "    border-bottom: 1px solid #FFFFFF;\n"
-                          "}}\n";
+const char style[] = "\n"
+                     "QPushButton {{\n"
+                     "\tborder: 1px solid  {_bg_color};\n"
+                     "    border-radius: {_radius};\n"
+                     "    color: {_font_color};\n"
+                     "    font-size: {_font_size}px;\n"
+                     "    font-weight: bold;\t\n"
+                     "\tbackground-color: {_bg_color};\n"
+                     "}}\n"
+                     "\n"
+                     "QPushButton:pressed {{\t\n"
+                     "\tbackground-color: {_bg_color_pressed};\n"
+                     "    border-bottom: 1px solid #FFFFFF;\n"
+                     "}}\n";
 } // namespace py_push_button
 
 namespace {
@@ -67,9 +68,7 @@ PyPushButton::PyPushButton(const Options& o, QWidget* parent) : QPushButton(pare
         guardEvent("PyPushButton.on_clicked", [&] { on_clicked(checked); });
     });
     value = 0;
-    shadow = new QGraphicsDropShadowEffect(this);
-    installShadow(newWidgetWidth * 0.01);
-    shadow->setEnabled(false);
+    installShadow(newWidgetWidth * 0.01); // the glow, off like the button
     touched = false;
 }
 
@@ -96,15 +95,11 @@ void PyPushButton::add_shadow(bool enable, double radius_) {
 }
 
 void PyPushButton::installShadow(double blurRadius) {
-    if (!shadow) {
-        shadow = new QGraphicsDropShadowEffect(this);
+    // A glow made now (none yet, or another effect deleted it) follows the state.
+    const bool made = !shadow;
+    shadow = installDropShadow(this, blurRadius, QColor(shadow_color), shadow);
+    if (made)
         shadow->setEnabled(value != 0);
-    }
-    shadow->setBlurRadius(blurRadius);
-    shadow->setXOffset(0);
-    shadow->setYOffset(0);
-    shadow->setColor(QColor(shadow_color));
-    setGraphicsEffect(shadow);
 }
 
 void PyPushButton::on_clicked(bool) {

@@ -14,7 +14,7 @@ namespace vestrel {
 namespace py_push_button {
 // The button's style template; placeholders _font_color, _font_size, _radius,
 // _bg_color and _bg_color_pressed.
-extern const char* const style;
+extern const char style[];
 } // namespace py_push_button
 
 struct PyPushButtonOptions {

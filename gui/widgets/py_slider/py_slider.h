@@ -17,44 +17,7 @@ namespace vestrel {
 
 namespace py_slider {
 // Style-sheet template of the fader's slider ("{_name}" placeholders, doubled braces).
-inline constexpr char style[] = R"qss(
-/* HORIZONTAL */
-QSlider {{ margin: {_margin}px; background: {_bg_color}; border-radius:{_bg_radius}px; border: 1px solid {_border_color};}}
-QSlider::groove:horizontal {{
-    border-radius: {_bg_radius}px;
-    height: {_bg_size}px;
-	margin: 0px;
-	background-color: {_bg_color};
-}}
-QSlider::groove:horizontal:hover {{ background-color: {_bg_color_hover}; }}
-QSlider::handle:horizontal {{
-    border: none;
-    height: {_handle_height}px;
-    width: {_handle_width}px;
-    margin: {_handle_margin}px;
-	border-radius: {_handle_radius}px;
-    background-color: {_handle_color};
-}}
-QSlider::handle:horizontal:hover {{ background-color: {_handle_color_hover}; }}
-QSlider::handle:horizontal:pressed {{ background-color: {_handle_color_pressed}; }}
-
-/* VERTICAL */
-QSlider::groove:vertical {{
-    border-radius: 4px;
-    width: 4px;
-    margin: 10px 4px;
-	background-color:  {_bg_color_groove};
-}}
-QSlider::handle:vertical {{
-	border: none;
-    height: -10px;
-    width: {_handle_width}px;
-    margin: -10px -4px;
-	border-radius: {_handle_radius}px;
-    background-color: {_handle_color};
-    border-image:{_handle_border_image};
-}}
-)qss";
+extern const char style[];
 } // namespace py_slider
 
 // Constructor arguments of PySlider, with their defaults.

@@ -2,6 +2,7 @@
 
 #include "gui/core/event_guard.h"
 #include "gui/core/functions.h"
+#include "gui/core/style_template.h"
 #include "gui/uis/windows/main_window/main_window_host.h"
 #include "gui/widgets/py_title_bar/py_div.h"
 #include "gui/widgets/py_title_bar/py_title_button.h"
@@ -23,6 +24,9 @@ bool _is_maximized = false;
 
 // The descriptions are handed to add_menus, not read from a file.
 const QString kMenuSource = QStringLiteral("title bar button description");
+
+const char bgStyle[] = "background-color: {_bg_color}; border-radius: {_radius}px;";
+const char titleStyle[] = "font: {_title_size}pt \"{_font_family}\"";
 } // namespace
 
 PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Options& o,
@@ -37,9 +41,8 @@ PyTitleBar::PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Option
       _is_custom_title_bar(o.is_custom_title_bar) {
     setup_ui();
 
-    bg->setStyleSheet(QStringLiteral("background-color: ") + o.bg_color +
-                      QStringLiteral("; border-radius: ") + QString::number(o.radius) +
-                      QStringLiteral("px;"));
+    bg->setStyleSheet(fillStyleTemplate(QString::fromUtf8(bgStyle),
+                                        {{"_bg_color", o.bg_color}, {"_radius", o.radius}}));
 
     // The watched widgets' own move and double-click handling is replaced; their
     // presses still travel up to the main window, which records dragPos.
@@ -85,8 +88,9 @@ void PyTitleBar::setup_ui() {
     // child.
     title_label = new QLabel(bg);
     title_label->setAlignment(Qt::AlignVCenter);
-    title_label->setStyleSheet(QStringLiteral("font: ") + QString::number(_title_size) +
-                               QStringLiteral("pt \"") + _font_family + QStringLiteral("\""));
+    title_label->setStyleSheet(
+        fillStyleTemplate(QString::fromUtf8(titleStyle),
+                          {{"_title_size", _title_size}, {"_font_family", _font_family}}));
 
     div_1 = new py_title_bar::PyDiv(_div_color, this);
     div_1->hide();

@@ -2,6 +2,7 @@
 
 #include "gui/core/json_settings.h"
 #include "gui/core/style_template.h"
+#include "gui/widgets/drop_shadow.h"
 #include "gui/widgets/py_window/cached_drop_shadow.h"
 #include "gui/widgets/py_window/styles.h"
 
@@ -28,18 +29,15 @@ PyWindow::PyWindow(QWidget* parent, const Options& options, QWidget* owner)
         // Drawn beneath the frame from a kept blur of its outline rather than
         // installed: as the frame's effect it would blur the whole frame on every
         // repaint of any control in it.
-        shadow = new QGraphicsDropShadowEffect(this);
-        shadow->setBlurRadius(20);
-        shadow->setXOffset(0);
-        shadow->setYOffset(0);
-        shadow->setColor(QColor(0, 0, 0, 160));
+        shadow = makeDropShadow(this, 20, QColor(0, 0, 0, 160));
         new CachedDropShadow(this, shadow);
     }
 }
 
 void PyWindow::set_stylesheet(const StyleValues& values) {
-    setStyleSheet(fillStyleTemplate(
-        Styles::bg_style, {{"_bg_color", values.bg_color.value_or(bg_color)},
+    setStyleSheet(
+        fillStyleTemplate(QString::fromUtf8(Styles::bg_style),
+                          {{"_bg_color", values.bg_color.value_or(bg_color)},
                            {"_border_radius", values.border_radius.value_or(border_radius)},
                            {"_border_size", values.border_size.value_or(border_size)},
                            {"_border_color", values.border_color.value_or(border_color)},

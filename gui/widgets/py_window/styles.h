@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QString>
-
-namespace vestrel {
+namespace vestrel::Styles {
 
 // Style-sheet template of the background frame.
-struct Styles {
-    static const QString bg_style;
-};
+extern const char bg_style[];
 
-} // namespace vestrel
+} // namespace vestrel::Styles

@@ -3,6 +3,7 @@
 #include "gui/widgets/drop_shadow.h"
 
 #include "gui/core/json_themes.h"
+#include "gui/core/style_template.h"
 
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
@@ -13,39 +14,45 @@
 
 namespace vestrel {
 
-QString mixerScrollAreaStyle() {
-    return QStringLiteral(
-        "\n\n"
-        "    QScrollBar:horizontal {\n"
-        "        border: none;\n"
-        "        background: #272c36;\n"
-        "        height: 10px;\n"
-        "        margin: 0px 15px 0px 15px;\n"
-        "        border-radius: 5px;\n"
-        "    }\n"
-        "    QScrollBar::handle:horizontal {\n"
-        "        background-color: #1b1e23;\n"
-        "        min-width: 30px;\n"
-        "        border-radius: 5px;\n"
-        "    }\n"
-        "    QScrollBar::handle:horizontal:hover {\n"
-        "        background-color: #009999;\n"
-        "    }\n"
-        "    QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal {\n"
-        "        border: none;\n"
-        "        background: none;\n"
-        "    }\n"
-        "    QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {\n"
-        "        background: none;\n"
-        "    }\n"
-        "\n"
-        "    #scroll_area {\n"
-        "        border: none;\n"
-        "        background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0.3, y2:0.7, "
-        "stop:0 rgba(255, 255, 255, 30), stop:1 rgba(0, 0, 0, 30));\n"
-        "    }\n"
-        "\n");
-}
+namespace {
+
+const char captionStyle[] = "color: '#666666'; font-size: 8pt; background-color: {_dark_four};";
+const char contentsStyle[] =
+    "#outPutScrollAreaWidgetContents{{border: 0px;background-color: {_dark_four};}}";
+// Applied as it stands: no placeholders.
+const char scrollAreaStyle[] =
+    "\n\n"
+    "    QScrollBar:horizontal {\n"
+    "        border: none;\n"
+    "        background: #272c36;\n"
+    "        height: 10px;\n"
+    "        margin: 0px 15px 0px 15px;\n"
+    "        border-radius: 5px;\n"
+    "    }\n"
+    "    QScrollBar::handle:horizontal {\n"
+    "        background-color: #1b1e23;\n"
+    "        min-width: 30px;\n"
+    "        border-radius: 5px;\n"
+    "    }\n"
+    "    QScrollBar::handle:horizontal:hover {\n"
+    "        background-color: #009999;\n"
+    "    }\n"
+    "    QScrollBar::add-line:horizontal, QScrollBar::sub-line:horizontal {\n"
+    "        border: none;\n"
+    "        background: none;\n"
+    "    }\n"
+    "    QScrollBar::add-page:horizontal, QScrollBar::sub-page:horizontal {\n"
+    "        background: none;\n"
+    "    }\n"
+    "\n"
+    "    #scroll_area {\n"
+    "        border: none;\n"
+    "        background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:0.3, y2:0.7, "
+    "stop:0 rgba(255, 255, 255, 30), stop:1 rgba(0, 0, 0, 30));\n"
+    "    }\n"
+    "\n";
+
+} // namespace
 
 Mixer::Mixer(const QString& title, int height) : QWidget(nullptr) {
     themes = Themes();
@@ -59,8 +66,8 @@ Mixer::Mixer(const QString& title, int height) : QWidget(nullptr) {
     setStyleSheet(QStringLiteral("border-radius: 6px;"));
 
     label = new QLabel(title, this);
-    label->setStyleSheet(QStringLiteral("color: '#666666'; font-size: 8pt; background-color: ") +
-                         themeColor(themes, "dark_four") + QStringLiteral(";"));
+    label->setStyleSheet(fillStyleTemplate(QString::fromUtf8(captionStyle),
+                                           {{"_dark_four", themeColor(themes, "dark_four")}}));
     label->setAlignment(Qt::AlignCenter);
     label->setFixedWidth(10);
     label->setFixedHeight(height);
@@ -73,13 +80,12 @@ Mixer::Mixer(const QString& title, int height) : QWidget(nullptr) {
     scroll_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll_area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_area->setObjectName(QStringLiteral("scroll_area"));
-    scroll_area->setStyleSheet(mixerScrollAreaStyle());
+    scroll_area->setStyleSheet(QString::fromUtf8(scrollAreaStyle));
 
     outPutScrollAreaWidgetContents = new QWidget();
     outPutScrollAreaWidgetContents->setObjectName(QStringLiteral("outPutScrollAreaWidgetContents"));
-    outPutScrollAreaWidgetContents->setStyleSheet(
-        QStringLiteral("#outPutScrollAreaWidgetContents{border: 0px;background-color: ") +
-        themeColor(themes, "dark_four") + QStringLiteral(";}"));
+    outPutScrollAreaWidgetContents->setStyleSheet(fillStyleTemplate(
+        QString::fromUtf8(contentsStyle), {{"_dark_four", themeColor(themes, "dark_four")}}));
     scroll_area->setWidget(outPutScrollAreaWidgetContents);
 
     verticalLayout_5 = new QVBoxLayout(outPutScrollAreaWidgetContents);

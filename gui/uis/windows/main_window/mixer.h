@@ -36,9 +36,6 @@ public:
     QPointer<QGraphicsDropShadowEffect> shadow;
 };
 
-// The scroll area's style sheet, exactly as the container applies it.
-QString mixerScrollAreaStyle();
-
 // An empty widget; its title is not shown.
 class Mixer_Frame : public QWidget {
     Q_OBJECT

@@ -5,6 +5,7 @@
 #include "gui/core/json_settings.h"
 #include "gui/core/json_themes.h"
 #include "gui/core/output.h"
+#include "gui/core/style_template.h"
 #include "gui/uis/windows/main_window/GLOBAL.h"
 #include "gui/uis/windows/main_window/functions_main_window.h"
 #include "gui/uis/windows/main_window/panel_state_file.h"
@@ -23,6 +24,9 @@
 namespace vestrel::SetupMainWindow {
 
 namespace {
+
+const char stripTitleStyle[] = "color:{_strip_title};background-color: none;";
+const char gainValueStyle[] = "color:{_strip_title};font-size: 10px;background-color: none;";
 
 bool customTitleBar(const MainWindow& window) {
     return configBool(window.settings, {"custom_title_bar"});
@@ -187,8 +191,8 @@ void buildInputColumn(MainWindow& window) {
     w->inputLable->setText(QStringLiteral("Input"));
     w->inputLable->setObjectName(QStringLiteral("stripTitle"));
     w->inputLable->setAlignment(Qt::AlignCenter);
-    w->inputLable->setStyleSheet(QStringLiteral("color:") + color(window, "strip_title") +
-                                 QStringLiteral(";background-color: none;"));
+    w->inputLable->setStyleSheet(fillStyleTemplate(
+        QString::fromUtf8(stripTitleStyle), {{"_strip_title", color(window, "strip_title")}}));
     w->inputLayout->addWidget(w->inputLable);
     w->inputLayout->addSpacing(10);
 
@@ -211,8 +215,8 @@ void buildInputColumn(MainWindow& window) {
     w->microphoneLabel->setText(QStringLiteral("-oo"));
     w->microphoneLabel->setObjectName(QStringLiteral("gainValueLabel"));
     w->microphoneLabel->setAlignment(Qt::AlignHCenter);
-    w->microphoneLabel->setStyleSheet(QStringLiteral("color:") + color(window, "strip_title") +
-                                      QStringLiteral(";font-size: 10px;background-color: none;"));
+    w->microphoneLabel->setStyleSheet(fillStyleTemplate(
+        QString::fromUtf8(gainValueStyle), {{"_strip_title", color(window, "strip_title")}}));
     w->inputLayout->addWidget(w->microphoneLabel);
     w->inputLayout->addSpacing(10);
 

@@ -21,6 +21,14 @@ namespace vestrel {
 
 namespace {
 
+const char centralStyle[] = "\n            font: {_size}pt \"{_family}\";\n"
+                            "            color: {_color};\n        ";
+const char leftColumnFrameStyle[] = "background: {_bg_two}";
+const char rightBgStyle[] = "\n        #content_area_right_bg_frame {{\n"
+                            "            border-radius: 8px;\n"
+                            "            background-color: {_bg_two};\n"
+                            "        }}\n        ";
+
 // A font size may be written with decimals; anything but a number is an error.
 StyleNumber configNumber(const ConfigItems& settings, std::initializer_list<const char*> keys) {
     const Json& v = detail::lookUp(settings.items, keys, settings.file);
@@ -29,14 +37,6 @@ StyleNumber configNumber(const ConfigItems& settings, std::initializer_list<cons
     if (!v.is_number_float())
         detail::wrongType(settings.file, keys, "a number", v);
     return v.get<double>();
-}
-
-QString setting(const ConfigItems& settings, std::initializer_list<const char*> keys) {
-    return configString(settings, keys);
-}
-
-int settingInt(const ConfigItems& settings, std::initializer_list<const char*> keys) {
-    return configInt(settings, keys);
 }
 
 } // namespace
@@ -63,7 +63,6 @@ void UI_MainWindow::build(MainWindowHost& host) {
 
     settings = Settings();
     themes = Themes();
-    const auto color = [this](const char* name) { return themeColor(themes, name); };
 
     const auto [startWidth, startHeight] = configPixelPair(settings, {"startup_size"});
     parent->resize(startWidth, startHeight);
@@ -72,15 +71,40 @@ void UI_MainWindow::build(MainWindowHost& host) {
 
     // Each frame is made under its final parent: one re-parented at the end
     // would be re-styled with everything built inside it.
+    buildCentralWidget(parent);
+    const bool custom_title_bar = configBool(settings, {"custom_title_bar"});
+    buildBackgroundFrame(parent, custom_title_bar);
+    buildLeftMenu();
+    buildLeftColumn(parent);
+    buildRightApp();
+    buildTitleBar(host, custom_title_bar);
+    buildContent();
+    buildCredits();
+
+    right_app_layout->addWidget(title_bar_frame);
+    right_app_layout->addWidget(content_area_frame);
+    right_app_layout->addWidget(credits_frame);
+
+    window->layout_->addWidget(left_column_frame);
+    window->layout_->addWidget(right_app_frame);
+
+    parent->setCentralWidget(central_widget);
+}
+
+QString UI_MainWindow::color(const char* name) const {
+    return themeColor(themes, name);
+}
+
+void UI_MainWindow::buildCentralWidget(QMainWindow* parent) {
     central_widget = new QWidget(parent);
     central_widget->setStyleSheet(
-        fillStyleTemplate(QStringLiteral("\n            font: {_size}pt \"{_family}\";\n"
-                                         "            color: {_color};\n        "),
+        fillStyleTemplate(QString::fromUtf8(centralStyle),
                           {{"_size", configNumber(settings, {"font", "text_size"}).value()},
-                           {"_family", setting(settings, {"font", "family"})},
+                           {"_family", configString(settings, {"font", "family"})},
                            {"_color", color("text_foreground")}}));
+}
 
-    const bool custom_title_bar = configBool(settings, {"custom_title_bar"});
+void UI_MainWindow::buildBackgroundFrame(QMainWindow* parent, bool custom_title_bar) {
     central_widget_layout = new QVBoxLayout(central_widget);
     if (custom_title_bar)
         central_widget_layout->setContentsMargins(10, 10, 10, 10);
@@ -99,8 +123,10 @@ void UI_MainWindow::build(MainWindowHost& host) {
         window->set_stylesheet(square);
     }
     central_widget_layout->addWidget(window);
+}
 
-    // The left menu is built but placed nowhere.
+// The left menu is built but placed nowhere.
+void UI_MainWindow::buildLeftMenu() {
     const int m = configPixels(settings, {"left_menu_content_margins"});
     const int n = configPixels(settings, {"lef_menu_size", "minimum"});
     const int w = n + 2 * m;
@@ -126,17 +152,20 @@ void UI_MainWindow::build(MainWindowHost& host) {
     menu.text_active = color("text_active");
     left_menu_owner_ = std::make_unique<PyLeftMenu>(menu);
     left_menu = left_menu_owner_.get();
+}
 
+void UI_MainWindow::buildLeftColumn(QMainWindow* parent) {
     const int leftMinimum = configPixels(settings, {"left_column_size", "minimum"});
     left_column_frame = new QFrame(window);
     left_column_frame->setMaximumWidth(leftMinimum);
     left_column_frame->setMinimumWidth(leftMinimum);
-    left_column_frame->setStyleSheet(QStringLiteral("background: ") + color("bg_two"));
+    left_column_frame->setStyleSheet(
+        fillStyleTemplate(QString::fromUtf8(leftColumnFrameStyle), {{"_bg_two", color("bg_two")}}));
     left_column_layout = new QVBoxLayout(left_column_frame);
     left_column_layout->setContentsMargins(0, 0, 0, 0);
     PyLeftColumn::Options leftColumn;
     leftColumn.text_title = QStringLiteral("Settings Left Frame");
-    leftColumn.text_title_size = settingInt(settings, {"font", "title_size"});
+    leftColumn.text_title_size = configInt(settings, {"font", "title_size"});
     leftColumn.text_title_color = color("text_foreground");
     leftColumn.dark_one = color("dark_one");
     leftColumn.bg_color = color("bg_three");
@@ -151,12 +180,17 @@ void UI_MainWindow::build(MainWindowHost& host) {
     leftColumn.icon_close_path = Functions::set_svg_icon(QStringLiteral("icon_close.svg"));
     left_column = new PyLeftColumn(parent, central_widget, leftColumn, left_column_frame);
     left_column_layout->addWidget(left_column);
+}
 
+// The column of title bar, content and credits, right of the left column.
+void UI_MainWindow::buildRightApp() {
     right_app_frame = new QFrame(window);
     right_app_layout = new QVBoxLayout(right_app_frame);
     right_app_layout->setContentsMargins(3, 3, 3, 3);
     right_app_layout->setSpacing(6);
+}
 
+void UI_MainWindow::buildTitleBar(MainWindowHost& host, bool custom_title_bar) {
     title_bar_frame = new QFrame(right_app_frame);
     title_bar_frame->setMinimumHeight(40);
     title_bar_frame->setMaximumHeight(40);
@@ -178,13 +212,16 @@ void UI_MainWindow::build(MainWindowHost& host) {
     bar.dark_one = color("dark_one");
     bar.text_foreground = color("text_foreground");
     bar.radius = 8;
-    bar.font_family = setting(settings, {"font", "family"});
-    bar.title_size = settingInt(settings, {"font", "title_size"});
+    bar.font_family = configString(settings, {"font", "family"});
+    bar.title_size = configInt(settings, {"font", "title_size"});
     bar.is_custom_title_bar = custom_title_bar;
     title_bar = new PyTitleBar(&host, central_widget, bar, title_bar_frame);
     title_bar->maximize_restore_button->setHidden(true);
     title_bar_layout->addWidget(title_bar);
+}
 
+// The pages at the left, the right column at the right.
+void UI_MainWindow::buildContent() {
     content_area_frame = new QFrame(right_app_frame);
     content_area_layout = new QHBoxLayout(content_area_frame);
     content_area_layout->setContentsMargins(0, 0, 0, 0);
@@ -203,11 +240,7 @@ void UI_MainWindow::build(MainWindowHost& host) {
     content_area_right_bg_frame = new QFrame(right_column_frame);
     content_area_right_bg_frame->setObjectName(QStringLiteral("content_area_right_bg_frame"));
     content_area_right_bg_frame->setStyleSheet(
-        fillStyleTemplate(QStringLiteral("\n        #content_area_right_bg_frame {{\n"
-                                         "            border-radius: 8px;\n"
-                                         "            background-color: {_bg_two};\n"
-                                         "        }}\n        "),
-                          {{"_bg_two", color("bg_two")}}));
+        fillStyleTemplate(QString::fromUtf8(rightBgStyle), {{"_bg_two", color("bg_two")}}));
     content_area_right_layout->addWidget(content_area_right_bg_frame);
     right_column = std::make_unique<Ui_RightColumn>();
     right_column->setupUi(content_area_right_bg_frame);
@@ -217,26 +250,18 @@ void UI_MainWindow::build(MainWindowHost& host) {
 
     content_area_layout->addWidget(content_area_left_frame);
     content_area_layout->addWidget(right_column_frame);
+}
 
+void UI_MainWindow::buildCredits() {
     credits_frame = new QFrame(right_app_frame);
     credits_frame->setMinimumHeight(26);
     credits_frame->setMaximumHeight(26);
     credits_layout = new QVBoxLayout(credits_frame);
     credits_layout->setContentsMargins(0, 0, 0, 0);
-    credits = new PyCredits(setting(settings, {"copyright"}), setting(settings, {"version"}),
-                            color("bg_two"), setting(settings, {"font", "family"}),
-                            configNumber(settings, {"font", "text_size"}),
-                            color("text_description"), PyCredits::Options(), credits_frame);
+    credits = new PyCredits(
+        configString(settings, {"copyright"}), configString(settings, {"version"}), color("bg_two"),
+        configString(settings, {"font", "family"}), configNumber(settings, {"font", "text_size"}),
+        color("text_description"), PyCredits::Options(), credits_frame);
     credits_layout->addWidget(credits);
-
-    right_app_layout->addWidget(title_bar_frame);
-    right_app_layout->addWidget(content_area_frame);
-    right_app_layout->addWidget(credits_frame);
-
-    window->layout_->addWidget(left_column_frame);
-    window->layout_->addWidget(right_app_frame);
-
-    parent->setCentralWidget(central_widget);
 }
-
 } // namespace vestrel

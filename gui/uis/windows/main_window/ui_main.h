@@ -10,6 +10,7 @@
 
 class QFrame;
 class QHBoxLayout;
+class QMainWindow;
 class QVBoxLayout;
 
 namespace vestrel {
@@ -66,7 +67,19 @@ public:
     PyCredits* credits = nullptr;
 
 private:
+    // The steps of setup_ui, in the order it takes them.
     void build(MainWindowHost& host);
+    void buildCentralWidget(QMainWindow* parent);
+    void buildBackgroundFrame(QMainWindow* parent, bool custom_title_bar);
+    void buildLeftMenu();
+    void buildLeftColumn(QMainWindow* parent);
+    void buildRightApp();
+    void buildTitleBar(MainWindowHost& host, bool custom_title_bar);
+    void buildContent();
+    void buildCredits();
+    // A colour of the theme's app_color group.
+    QString color(const char* name) const;
+
     // Owners of the left menu and its frame, which no widget owns; the menu
     // goes first, as it refers to the frame.
     std::unique_ptr<QFrame> left_menu_frame_owner_;
