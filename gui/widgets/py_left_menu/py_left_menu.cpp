@@ -16,11 +16,7 @@ const char bgStyle[] = "background: {_dark_one}; border-radius: {_radius};";
 } // namespace
 
 PyLeftMenu::PyLeftMenu(const Options& o, QWidget* owner)
-    : QWidget(owner), _dark_one(o.dark_one), _dark_three(o.dark_three), _dark_four(o.dark_four),
-      _bg_one(o.bg_one), _icon_color(o.icon_color), _icon_color_hover(o.icon_color_hover),
-      _icon_color_pressed(o.icon_color_pressed), _icon_color_active(o.icon_color_active),
-      _context_color(o.context_color), _text_foreground(o.text_foreground),
-      _text_active(o.text_active), _duration_time(o.duration_time), _radius(o.radius),
+    : QWidget(owner), _colors(o), _duration_time(o.duration_time), _radius(o.radius),
       _minimum_width(o.minimum_width), _maximum_width(o.maximum_width) {
     _icon_path = Functions::set_svg_icon(o.icon_path);
     _icon_path_close = Functions::set_svg_icon(o.icon_path_close);
@@ -49,17 +45,7 @@ PyLeftMenu::PyLeftMenu(const Options& o, QWidget* owner)
 
 PyLeftMenuButton::Options PyLeftMenu::buttonOptions() const {
     PyLeftMenuButton::Options b;
-    b.dark_one = _dark_one;
-    b.dark_three = _dark_three;
-    b.dark_four = _dark_four;
-    b.bg_one = _bg_one;
-    b.icon_color = _icon_color;
-    b.icon_color_hover = _icon_color_hover;
-    b.icon_color_pressed = _icon_color_pressed;
-    b.icon_color_active = _icon_color_active;
-    b.context_color = _context_color;
-    b.text_foreground = _text_foreground;
-    b.text_active = _text_active;
+    static_cast<LeftMenuColors&>(b) = _colors;
     return b;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/widgets/button_description.h"
+#include "gui/widgets/py_left_menu/py_left_menu_button.h"
 
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -15,28 +16,15 @@ class QVBoxLayout;
 
 namespace vestrel {
 
-class PyLeftMenuButton;
-struct PyLeftMenuButtonOptions;
 namespace py_left_menu {
 class PyDiv;
 }
 
-struct PyLeftMenuOptions {
+struct PyLeftMenuOptions : LeftMenuColors {
     // The frame whose minimum width the toggle animates (not the Qt parent).
     QWidget* parent = nullptr;
     // The widget that holds the buttons' tooltip labels.
     QWidget* app_parent = nullptr;
-    QString dark_one = "#1b1e23";
-    QString dark_three = "#21252d";
-    QString dark_four = "#272c36";
-    QString bg_one = "#2c313c";
-    QString icon_color = "#c3ccdf";
-    QString icon_color_hover = "#dce1ec";
-    QString icon_color_pressed = "#edf0f5";
-    QString icon_color_active = "#f5f6f9";
-    QString context_color = "#568af2";
-    QString text_foreground = "#8a95aa";
-    QString text_active = "#dce1ec";
     int duration_time = 500;
     int radius = 8;
     int minimum_width = 50;
@@ -101,17 +89,7 @@ private:
     // A button in the menu's colours.
     PyLeftMenuButtonOptions buttonOptions() const;
 
-    QString _dark_one;
-    QString _dark_three;
-    QString _dark_four;
-    QString _bg_one;
-    QString _icon_color;
-    QString _icon_color_hover;
-    QString _icon_color_pressed;
-    QString _icon_color_active;
-    QString _context_color;
-    QString _text_foreground;
-    QString _text_active;
+    LeftMenuColors _colors;
     int _duration_time;
     int _radius;
     int _minimum_width;

@@ -10,10 +10,9 @@ class QPainter;
 
 namespace vestrel {
 
-struct PyLeftMenuButtonOptions {
-    QString btn_id;
-    QString tooltip_text;
-    int margin = 4;
+// The colours the left menu and its buttons share; the menu hands its own to
+// every button it makes.
+struct LeftMenuColors {
     QString dark_one = "#1b1e23";
     QString dark_three = "#21252d";
     QString dark_four = "#272c36";
@@ -25,6 +24,12 @@ struct PyLeftMenuButtonOptions {
     QString context_color = "#568af2";
     QString text_foreground = "#8a95aa";
     QString text_active = "#dce1ec";
+};
+
+struct PyLeftMenuButtonOptions : LeftMenuColors {
+    QString btn_id;
+    QString tooltip_text;
+    int margin = 4;
     QString icon_path = "icon_add_user.svg";
     QString icon_active_menu = "active_menu.svg";
     bool is_active = false;
