@@ -3,6 +3,7 @@
 
 #include "support/chrome_host.h"
 #include "support/capture_output.h"
+#include "support/drive_time.h"
 #include "support/pixels.h"
 
 #include "gui/core/errors.h"
@@ -19,7 +20,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace vestrel;
@@ -650,9 +650,8 @@ private slots:
         QTest::mouseClick(s.bar()->close_button, Qt::LeftButton);
         QVERIFY(!s.host->isVisible());
         QCOMPARE(s.host->closeCalls, 1);
-        bool ticked = false;
-        QTimer::singleShot(10, this, [&] { ticked = true; });
-        QTRY_VERIFY(ticked);
+        // What the hide posted has run: nothing of it closed the last window or quit.
+        test::settle();
         QCOMPARE(lastClosed.size(), 0);
         QCOMPARE(quitting.size(), 0);
     }
