@@ -9,6 +9,8 @@
 #include "gui/core/paths.h"
 #include "gui/core/style_template.h"
 #include "support/capture_output.h"
+#include "support/file_bytes.h"
+#include "support/json_data.h"
 #include "support/small_disk.h"
 
 #include <QColor>
@@ -25,34 +27,12 @@
 #include <sys/stat.h>
 
 using namespace vestrel;
+using test::deepMember;
+using test::nested;
+using test::readBytes;
+using test::writeBytes;
 
 namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-// `levels` objects or arrays, one inside the other, around the number 1.
-QByteArray nested(int levels, bool objects) {
-    return objects ? QByteArray("{\"a\": ").repeated(levels) + "1" + QByteArray(levels, '}')
-                   : QByteArray(levels, '[') + "1" + QByteArray(levels, ']');
-}
-
-// A member nested `levels` deep inside the top-level object, with members
-// after it: growing the object copies the deep member.
-QByteArray deepMember(int levels) {
-    return "{\"deep\": " + nested(levels, false) + ", \"after\": 1, \"more\": 2}";
-}
 
 // A throw-away application folder with a settings file and a theme file.
 class AppFolder {

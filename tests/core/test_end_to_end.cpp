@@ -2,7 +2,10 @@
 // with a temporary home: what it prints, what the device receives and what
 // "config.ini" holds.
 #include "support/chrome_host.h"
+#include "support/file_bytes.h"
+#include "support/json_data.h"
 #include "support/small_disk.h"
+#include "support/stored_panel_state.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,8 +24,10 @@
 
 namespace {
 
-const QByteArray initialFile = "[DEFAULT]\nmicvolume = 0\nmicint = 0\nmic20db = 0\nmic48v = 0\n"
-                               "speakervolume = -80\nmutestatus = 0\ndimstatus = 0\n\n";
+using vestrel::test::deepMember;
+using vestrel::test::initialFile;
+using vestrel::test::readBytes;
+using vestrel::test::writeBytes;
 
 QString binary(const char* name) {
     return QCoreApplication::applicationDirPath() + '/' + name;
@@ -159,15 +164,9 @@ public:
         return out;
     }
     QString dataFolder() const { return dataHome_ + "/Vestrel"; }
-    QByteArray stateFile() const {
-        QFile file(dataFolder() + "/config.ini");
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-    }
+    QByteArray stateFile() const { return readBytes(dataFolder() + "/config.ini"); }
     void writeStateFile(const QByteArray& text) const {
-        QDir().mkpath(dataFolder());
-        QFile file(dataFolder() + "/config.ini");
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
+        writeBytes(dataFolder() + "/config.ini", text);
     }
 
     QProcess process;
@@ -229,18 +228,7 @@ public:
     ProgramCopy() { QFile::copy(binary("VestrelZR4"), program()); }
     QString program() const { return path() + "/VestrelZR4"; }
     QString panelPath() const { return path() + "/gui/core/settings/pannel.json"; }
-    static void write(const QString& file, const QByteArray& bytes) {
-        QFile f(file);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
 };
-
-// A member nested 200000 arrays deep, with members after it.
-QByteArray deepMember() {
-    return "{\"deep\": " + QByteArray(200000, '[') + QByteArray(200000, ']') +
-           ", \"after\": 1, \"more\": 2}";
-}
 
 const QByteArray storedFile = "[DEFAULT]\nmicvolume = 40\nmicint = 1\nmic20db = 1\nmic48v = 1\n"
                               "speakervolume = -30\nmutestatus = 1\ndimstatus = 0\n\n";
@@ -372,7 +360,7 @@ private slots:
         QFETCH(QString, says);
         ProgramCopy copy;
         const QString path = file == "settings" ? copy.settingsPath() : copy.themePath();
-        ProgramCopy::write(path, bytes);
+        writeBytes(path, bytes);
         QTemporaryDir home;
         Run run(home.path());
         run.program = copy.program();
@@ -433,7 +421,7 @@ private slots:
     void unreadablePanelFileIsPassedOver() {
         QFETCH(QByteArray, bytes);
         ProgramCopy copy;
-        ProgramCopy::write(copy.panelPath(), bytes);
+        writeBytes(copy.panelPath(), bytes);
         QTemporaryDir home;
         Run run(home.path());
         run.program = copy.program();

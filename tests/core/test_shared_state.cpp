@@ -4,6 +4,7 @@
 #include "gui/core/json_settings.h"
 #include "gui/core/paths.h"
 #include "gui/uis/windows/main_window/GLOBAL.h"
+#include "support/json_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,15 +14,9 @@
 #include <type_traits>
 
 using namespace vestrel;
+using test::objectKeys;
 
 namespace {
-std::vector<std::string> keys(const Json& object) {
-    std::vector<std::string> out;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        out.push_back(it.key());
-    return out;
-}
-
 template <typename T> bool allZero(const T& record) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
     return std::all_of(bytes, bytes + sizeof(T), [](unsigned char b) { return b == 0; });
@@ -99,7 +94,7 @@ void TestSharedState::jsonObjects() {
     }
     QCOMPARE(G_STORE_BUS_FLAG.dump(), std::string(R"({"SELECTED_BUS_FLAG":null})"));
     QCOMPARE(G_TALK_INFO.dump(), std::string("[{}]"));
-    QCOMPARE(keys(G_DEVICE_SET_INFO),
+    QCOMPARE(objectKeys(G_DEVICE_SET_INFO),
              (std::vector<std::string>{"usb_buffer", "audio_buffer", "sampleRate", "clock",
                                        "safemode", "wdmNumbers"}));
     QCOMPARE(G_DEVICE_SET_INFO.dump(),

@@ -14,6 +14,7 @@
 #include "main_window.h"
 
 #include "support/capture_output.h"
+#include "support/json_data.h"
 
 #include <QDir>
 #include <QtTest>
@@ -22,6 +23,7 @@
 
 using namespace vestrel;
 namespace emu = vestrel::zr4emu;
+using test::objectKeys;
 using test::setRequests;
 
 Q_DECLARE_METATYPE(Json)
@@ -32,13 +34,6 @@ const QString muteOn = "21 01 00 01 00 03 01 00 | 01";
 const QString muteOff = "21 01 00 01 00 03 01 00 | 00";
 QString speakerVolume(int v) {
     return QStringLiteral("21 01 00 02 00 03 02 00 | %1 00").arg(v, 2, 16, QChar('0')).toUpper();
-}
-
-std::vector<std::string> keys(const Json& object) {
-    std::vector<std::string> out;
-    for (auto it = object.begin(); it != object.end(); ++it)
-        out.push_back(it.key());
-    return out;
 }
 
 const std::vector<std::string> recordKeys = {
@@ -118,14 +113,14 @@ private slots:
         // Without earlier keys, the nine keys come in their own order.
         G_PANEL_INFO = Json::object();
         SetupMainWindow::storePannelData(w);
-        QCOMPARE(keys(G_PANEL_INFO), recordKeys);
+        QCOMPARE(objectKeys(G_PANEL_INFO), recordKeys);
     }
 
     void absentControlsAreStoredAsNullAndSkipped() {
         MainWindow& w = *window;
         removeControls();
         SetupMainWindow::storePannelData(w);
-        QCOMPARE(keys(G_PANEL_INFO), recordKeys);
+        QCOMPARE(objectKeys(G_PANEL_INFO), recordKeys);
         for (const char* key : {"headphoneValue", "cueValue", "muteStatus", "headphoneMuteStatus"})
             QVERIFY2(G_PANEL_INFO[key].is_null(), key);
 
@@ -170,7 +165,7 @@ private slots:
         QFile file(app.path() + "/gui/core/settings/pannel.json");
         QVERIFY(file.open(QIODevice::ReadOnly));
         const Json written = Json::parse(file.readAll().toStdString());
-        QCOMPARE(keys(written), recordKeys);
+        QCOMPARE(objectKeys(written), recordKeys);
         QCOMPARE(written.dump(), G_PANEL_INFO.dump());
 
         // Everything moves away, then the stored record brings it back.

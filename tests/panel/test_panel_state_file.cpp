@@ -1,5 +1,6 @@
 #include "gui/core/errors.h"
 #include "gui/uis/windows/main_window/panel_state_file.h"
+#include "support/file_bytes.h"
 #include "support/small_disk.h"
 #include "support/state_folder_events.h"
 
@@ -18,21 +19,12 @@
 using namespace vestrel;
 using panel_state::ReadValues;
 using panel_state::Values;
+using test::readBytes;
+using test::writeBytes;
 
 Q_DECLARE_METATYPE(ReadValues)
 
 namespace {
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
 ReadValues only(panel_state::Key key, int value) {
     ReadValues values;
     values[key] = value;

@@ -4,6 +4,7 @@
 // test sets it up before a start and reads it back afterwards.
 
 #include "gui/uis/windows/main_window/panel_state_file.h"
+#include "support/file_bytes.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -25,10 +26,7 @@ inline QByteArray stateFile() {
 
 // Puts `text` in place of the stored state, creating the folder first.
 inline void writeState(const QByteArray& text) {
-    QDir().mkpath(panel_state::stateFolder());
-    QFile file(panel_state::stateFilePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(text);
+    writeBytes(panel_state::stateFilePath(), text);
 }
 
 // The file's identity and last change: equal only if it was left alone.
