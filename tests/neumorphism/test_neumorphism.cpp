@@ -1,4 +1,5 @@
 #include "gui/widgets/py_neumorphism/py_neumorphism.h"
+#include "support/drive_time.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -297,7 +298,8 @@ void TestNeumorphism::setters() {
         if (changes) {
             QTRY_VERIFY(effect->draws > 0);
         } else {
-            QTest::qWait(30);
+            // A repaint the setter asked for would be delivered here.
+            test::settle();
             QCOMPARE(effect->draws, 0);
         }
     };
