@@ -13,7 +13,12 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace vestrel;
@@ -29,6 +34,40 @@ ReadValues only(panel_state::Key key, int value) {
     ReadValues values;
     values[key] = value;
     return values;
+}
+
+// What a read of the stored state gave: its text, or the error it ended with.
+struct ReadOutcome {
+    bool endedInTime = false;
+    std::optional<QByteArray> text;
+    QString error;
+};
+
+// Reads the stored state on a thread of its own, so that a read that blocks
+// fails the test instead of hanging it. A reader held in the open of a FIFO
+// at `path` is then let go by opening the other end.
+ReadOutcome readStateFileBounded(const QString& path) {
+    ReadOutcome outcome;
+    std::promise<void> ended;
+    std::future<void> end = ended.get_future();
+    std::thread reader([&outcome, &ended] {
+        try {
+            outcome.text = panel_state::readStateFile();
+        } catch (const Error& e) {
+            outcome.error = QString::fromUtf8(e.what());
+        } catch (const std::exception& e) {
+            outcome.error = "unexpected exception: " + QString::fromUtf8(e.what());
+        }
+        ended.set_value();
+    });
+    outcome.endedInTime = end.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    while (end.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    reader.join();
+    return outcome;
 }
 } // namespace
 
@@ -267,6 +306,7 @@ private slots:
         QTest::newRow("link to a file elsewhere") << "link to file" << qint64(150) << true;
         QTest::newRow("link to a device") << "link to /dev/null" << qint64(0) << false;
         QTest::newRow("folder") << "folder" << qint64(0) << false;
+        QTest::newRow("fifo") << "fifo" << qint64(0) << false;
     }
     void storedFileReading() {
         QFETCH(QString, kind);
@@ -288,6 +328,8 @@ private slots:
             QVERIFY(QFile::link(target.fileName(), path));
         } else if (kind == "link to /dev/null") {
             QVERIFY(QFile::link("/dev/null", path));
+        } else if (kind == "fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else {
             QVERIFY(QDir().mkdir(path));
         }
@@ -298,18 +340,14 @@ private slots:
                                QString::number(info.size())};
         };
         const QStringList before = what();
+        const ReadOutcome read = readStateFileBounded(path);
+        QVERIFY2(read.endedInTime, "the read was still blocked after five seconds");
         if (readable) {
-            const auto text = panel_state::readStateFile();
-            QVERIFY(text);
-            QCOMPARE(text->size(), size);
+            QVERIFY2(read.text, qPrintable(read.error));
+            QCOMPARE(read.text->size(), size);
         } else {
-            try {
-                panel_state::readStateFile();
-                QFAIL("read without an error");
-            } catch (const Error& e) {
-                QVERIFY2(QString::fromUtf8(e.what()).startsWith("cannot read " + path + ": "),
-                         e.what());
-            }
+            QVERIFY2(!read.error.isEmpty(), "read without an error");
+            QVERIFY2(read.error.startsWith("cannot read " + path + ": "), qPrintable(read.error));
         }
         QCOMPARE(what(), before);
     }
