@@ -90,6 +90,8 @@ private slots:
     void paintedKnob();
     void emptyRangePaints();
     void hookErrorsStopAtTheEventHandler();
+    void hookErrorNamesTheHandler_data();
+    void hookErrorNamesTheHandler();
     void emptiedHookIsSkipped_data();
     void emptiedHookIsSkipped();
     void addShadow();
@@ -482,6 +484,42 @@ void TestPyKnob::hookErrorsStopAtTheEventHandler() {
     // Programmatic changes let the error through to the caller.
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.knob->set_value(30));
     QCOMPARE(f.knob->value, 30);
+}
+
+// The error line names the event handler that ran, as "Class.member".
+void TestPyKnob::hookErrorNamesTheHandler_data() {
+    QTest::addColumn<int>("type"); // QEvent::Type
+    QTest::addColumn<QString>("line");
+    QTest::newRow("wheel") << int(QEvent::Wheel) << "PyKnob.wheelEvent: device gone at 51";
+    QTest::newRow("double-click") << int(QEvent::MouseButtonDblClick)
+                                  << "PyKnob.mouseDoubleClickEvent: device gone at 0";
+    QTest::newRow("Ctrl + press") << int(QEvent::MouseButtonPress)
+                                  << "PyKnob.mousePressEvent: device gone at 0";
+    QTest::newRow("drag") << int(QEvent::MouseMove) << "PyKnob.mouseMoveEvent: device gone at 52";
+}
+
+void TestPyKnob::hookErrorNamesTheHandler() {
+    QFETCH(int, type);
+    QFETCH(QString, line);
+    Fixture f(0, 100, 50);
+    f.knob->old_x = 20;
+    f.knob->old_y = 20;
+    f.knob->valueChanged = [](int v) {
+        throw std::runtime_error("device gone at " + std::to_string(v));
+    };
+    vestrel::test::CaptureOutput err(STDERR_FILENO);
+    switch (type) {
+    case QEvent::Wheel:
+        QVERIFY(f.wheel(QPoint(0, 120)));
+        break;
+    case QEvent::MouseMove:
+        QVERIFY(f.move(QPoint(25, 15)));
+        break;
+    default:
+        QVERIFY(f.mouse(QEvent::Type(type), QPoint(4, 4), Qt::LeftButton, Qt::LeftButton,
+                        Qt::ControlModifier));
+    }
+    QCOMPARE(err.lines(), QStringList{line});
 }
 
 // An owner that empties a hook gets the do-nothing default's behaviour: the

@@ -5,8 +5,13 @@
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
+#include <stdexcept>
+
+#include "support/capture_output.h"
 #include "support/fixture_files.h"
 #include "support/input_events.h"
 #include "support/widget_checks.h"
@@ -25,6 +30,78 @@ struct HookLog {
         s.value_to_strip = [this](double v) { values << v; };
         s.selected = [this] { ++selected; };
     }
+};
+
+// A shown fader at -300 whose hooks are logged; the owner then empties or
+// replaces one of them by name.
+struct ShownFader {
+    PySlider s;
+    HookLog log;
+
+    ShownFader() {
+        s.resize(40, 300);
+        s.show();
+        s.slider->setValue(-300);
+        log.attach(s);
+    }
+
+    void setHook(const QString& name, bool throwing) {
+        const auto fail = [name] { throw std::runtime_error(name.toStdString() + " failed"); };
+        if (name == "value_to_strip")
+            s.value_to_strip =
+                throwing ? std::function<void(double)>([fail](double) { fail(); }) : nullptr;
+        else if (name == "selected")
+            s.selected = throwing ? std::function<void()>(fail) : nullptr;
+        else if (name == "slider_origin_mouse_press_event")
+            s.slider_origin_mouse_press_event =
+                throwing ? std::function<void(QMouseEvent*)>([fail](QMouseEvent*) { fail(); })
+                         : nullptr;
+        else if (name == "slider_origin_double_click_event")
+            s.slider_origin_double_click_event =
+                throwing ? std::function<void(QMouseEvent*)>([fail](QMouseEvent*) { fail(); })
+                         : nullptr;
+    }
+
+    // Where the slider draws its handle now.
+    QPoint handleCentre() const {
+        QSlider* q = s.slider;
+        QStyleOptionSlider opt;
+        opt.initFrom(q);
+        opt.orientation = q->orientation();
+        opt.minimum = q->minimum();
+        opt.maximum = q->maximum();
+        opt.sliderPosition = q->sliderPosition();
+        opt.sliderValue = q->value();
+        opt.singleStep = q->singleStep();
+        opt.pageStep = q->pageStep();
+        opt.tickPosition = q->tickPosition();
+        opt.tickInterval = q->tickInterval();
+        opt.upsideDown = !q->invertedAppearance(); // vertical: the minimum at the bottom
+        opt.subControls = QStyle::SC_All;
+        return q->style()
+            ->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, q)
+            .center();
+    }
+
+    // The user drags the handle 40 pixels up, then double-clicks the groove
+    // far from the handle with Control held.
+    void dragThenResetClick() {
+        const QPoint from = handleCentre();
+        const QPoint to = from - QPoint(0, 40);
+        test::sendMouse(s.slider, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        test::sendMouse(s.slider, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        test::sendMouse(s.slider, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        dragged = s.slider->value();
+        const QPoint groove(s.slider->width() / 2, 20);
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                  QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held =
+                type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+            test::sendMouse(s.slider, type, groove, Qt::LeftButton, held, Qt::ControlModifier);
+        }
+    }
+
+    int dragged = 0; // the value after the drag
 };
 
 } // namespace
@@ -48,6 +125,10 @@ private slots:
     void handleImageFromWorkingDirectory();
     void shadow();
     void failingHookIsReported();
+    void emptiedHookIsSkipped_data();
+    void emptiedHookIsSkipped();
+    void failingHookNamesItself_data();
+    void failingHookNamesItself();
 };
 
 void TestPySlider::defaults() {
@@ -256,6 +337,90 @@ void TestPySlider::failingHookIsReported() {
     QTest::mouseClick(s.lable, Qt::LeftButton);
     test::wheel(&s, QPoint(0, 120));
     QCOMPARE(s.slider->value(), 11);
+}
+
+// An owner that empties a hook gets the do-nothing default's behaviour: the
+// rest of the press, drag and double click still happens and nothing is
+// reported.
+void TestPySlider::emptiedHookIsSkipped_data() {
+    QTest::addColumn<QString>("hook");
+    QTest::addColumn<bool>("handleMoves");
+    QTest::addColumn<bool>("valuesLogged");
+    QTest::addColumn<int>("selected");
+    // A drag's press and the double click's two presses and end report selected.
+    QTest::newRow("none") << "" << true << true << 4;
+    QTest::newRow("value_to_strip") << "value_to_strip" << true << false << 4;
+    QTest::newRow("selected") << "selected" << true << true << 0;
+    // Without the slider's own press handling the handle is not grabbed.
+    QTest::newRow("slider_origin_mouse_press_event")
+        << "slider_origin_mouse_press_event" << false << true << 4;
+    // Without its own double-click handling the double click is no press.
+    QTest::newRow("slider_origin_double_click_event")
+        << "slider_origin_double_click_event" << true << true << 3;
+}
+
+void TestPySlider::emptiedHookIsSkipped() {
+    QFETCH(QString, hook);
+    QFETCH(bool, handleMoves);
+    QFETCH(bool, valuesLogged);
+    QFETCH(int, selected);
+    ShownFader f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.s));
+    f.setHook(hook, false);
+    {
+        test::CaptureOutput err(STDERR_FILENO);
+        f.dragThenResetClick();
+        QCOMPARE(err.lines(), QStringList());
+    }
+    if (handleMoves)
+        QVERIFY2(f.dragged > -300, qPrintable(QString::number(f.dragged)));
+    else
+        QCOMPARE(f.dragged, -300);
+    QCOMPARE(f.s.slider->value(), 0);
+    QCOMPARE(f.s.lable->text(), QString("0.0"));
+    QList<double> values;
+    if (valuesLogged) {
+        if (handleMoves)
+            values << f.dragged / 10.0;
+        values << 0.0;
+    }
+    QCOMPARE(f.log.values, values);
+    QCOMPARE(f.log.selected, selected);
+}
+
+// A hook that throws where Qt called in gives one line naming it, and the
+// rest of the event still happens.
+void TestPySlider::failingHookNamesItself_data() {
+    QTest::addColumn<QString>("hook");
+    QTest::addColumn<bool>("handleMoves");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("value_to_strip") << "value_to_strip" << true << 2 << 4;
+    QTest::newRow("selected") << "selected" << true << 4 << 0;
+    QTest::newRow("slider_origin_mouse_press_event")
+        << "slider_origin_mouse_press_event" << false << 3 << 4;
+    QTest::newRow("slider_origin_double_click_event")
+        << "slider_origin_double_click_event" << true << 1 << 3;
+}
+
+void TestPySlider::failingHookNamesItself() {
+    QFETCH(QString, hook);
+    QFETCH(bool, handleMoves);
+    QFETCH(int, lines);
+    QFETCH(int, selected);
+    ShownFader f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.s));
+    f.setHook(hook, true);
+    {
+        test::CaptureOutput err(STDERR_FILENO);
+        f.dragThenResetClick();
+        const QString line = QString("PySlider.%1: %1 failed").arg(hook);
+        QCOMPARE(err.lines(), QStringList(QList<QString>(lines, line)));
+    }
+    QCOMPARE(f.dragged > -300, handleMoves);
+    QCOMPARE(f.s.slider->value(), 0);
+    QCOMPARE(f.s.lable->text(), QString("0.0"));
+    QCOMPARE(f.log.selected, selected);
 }
 
 QTEST_MAIN(TestPySlider)

@@ -103,7 +103,7 @@ void PyKnob::mousePressEvent(QMouseEvent* event) {
     if (event->modifiers() != Qt::ControlModifier)
         return;
     value = min_value;
-    setValueFromEvent("PyKnob press");
+    setValueFromEvent("PyKnob.mousePressEvent");
 }
 
 void PyKnob::mouseMoveEvent(QMouseEvent* event) {
@@ -121,7 +121,7 @@ void PyKnob::mouseMoveEvent(QMouseEvent* event) {
         value -= 1;
     old_y = pos.y();
     old_x = pos.x();
-    setValueFromEvent("PyKnob drag");
+    setValueFromEvent("PyKnob.mouseMoveEvent");
 }
 
 void PyKnob::paintEvent(QPaintEvent*) {

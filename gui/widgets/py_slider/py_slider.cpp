@@ -162,13 +162,17 @@ void PySlider::add_shadow(bool enable) {
     shadow = installDropShadow(this, width() * 0.01, QColor(0, 255, 255, 255));
 }
 
+// Each hook is guarded on its own: a press still reports selected when the
+// slider's handling was emptied or failed.
 void PySlider::mousePressEvent(QMouseEvent* event) {
-    slider_origin_mouse_press_event(event);
+    callHookGuarded("PySlider.slider_origin_mouse_press_event", slider_origin_mouse_press_event,
+                    event);
     callHookGuarded("PySlider.selected", selected);
 }
 
 void PySlider::mouseDoubleClickEvent(QMouseEvent* event) {
-    slider_origin_double_click_event(event);
+    callHookGuarded("PySlider.slider_origin_double_click_event", slider_origin_double_click_event,
+                    event);
     if (event->modifiers() == Qt::ControlModifier)
         slider->setValue(0);
     callHookGuarded("PySlider.selected", selected);
