@@ -171,10 +171,10 @@ private slots:
             QCOMPARE(b.button->_bg_color_pressed, QLatin1String(b.pressedBg));
             QCOMPARE(b.button->_icon_color_pressed, QLatin1String(b.pressedIcon));
             QCOMPARE(b.button->_context_color, QStringLiteral("#6c99f4"));
-            QCOMPARE(b.button->_tooltip->parent(), &appParent);
-            QVERIFY(b.button->_tooltip->isHidden());
+            QCOMPARE(b.button->tooltip()->parent(), &appParent);
+            QVERIFY(b.button->tooltip()->isHidden());
             if (b.tooltip)
-                QCOMPARE(b.button->_tooltip->text(), QLatin1String(b.tooltip));
+                QCOMPARE(b.button->tooltip()->text(), QLatin1String(b.tooltip));
         }
 
         bar.resize(400, 40);
@@ -338,8 +338,8 @@ private slots:
         // No icon file: the background is painted in full.
         QCOMPARE(pixel(&button, QPoint(15, 15)), QColor("#343b48"));
         // Without an app_parent the label hangs on the button, hidden.
-        QCOMPARE(button._tooltip->parentWidget(), &button);
-        QVERIFY(button._tooltip->isHidden());
+        QCOMPARE(button.tooltip()->parentWidget(), &button);
+        QVERIFY(button.tooltip()->isHidden());
     }
 
     // The colours a user sees through enter, press, release and leave.
@@ -460,19 +460,19 @@ private slots:
         const QPoint global = button->mapToGlobal(QPoint(15, 15));
         QEnterEvent enter(QPointF(15, 15), QPointF(15, 15), QPointF(global));
         QApplication::sendEvent(button, &enter);
-        QVERIFY(button->_tooltip->isHidden());
+        QVERIFY(button->tooltip()->isHidden());
         sendMouse(button, QEvent::MouseButtonPress, global, Qt::LeftButton, Qt::LeftButton);
         sendMouse(button, QEvent::MouseButtonRelease, global, Qt::LeftButton, Qt::NoButton);
-        QVERIFY(button->_tooltip->isHidden());
+        QVERIFY(button->tooltip()->isHidden());
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(button, &leave);
-        QVERIFY(button->_tooltip->isHidden());
+        QVERIFY(button->tooltip()->isHidden());
 
         button->move_tooltip();
-        const QRect label = button->_tooltip->geometry();
+        const QRect label = button->tooltip()->geometry();
         QCOMPARE(label.x() + label.width(), button->geometry().right() + 1 + 5);
         QCOMPARE(label.y(), button->geometry().bottom() + 1 + 6);
-        QVERIFY(button->_tooltip->isHidden());
+        QVERIFY(button->tooltip()->isHidden());
     }
 
     // Without an app_parent the label goes with the button.
@@ -480,7 +480,7 @@ private slots:
         QPointer<ToolTip> label;
         {
             PyTitleButton button(nullptr);
-            label = button._tooltip;
+            label = button.tooltip();
             QVERIFY(label);
         }
         QVERIFY(label.isNull());

@@ -3,7 +3,6 @@
 #include "gui/widgets/common/icon_push_button.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QString>
 
 class QPainter;
@@ -65,9 +64,6 @@ public:
 
     void icon_active(QPainter& qp, const QString& image, int width);
     void change_style(QEvent::Type event) override;
-
-    // The tooltip label, under the name the menu's buttons give it.
-    QPointer<ToolTip>& tooltip = _tooltip;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
