@@ -6,7 +6,6 @@
 #include "support/drive_time.h"
 #include "support/pixels.h"
 
-#include "gui/core/errors.h"
 #include "gui/widgets/py_title_bar/py_div.h"
 #include "gui/widgets/py_title_bar/py_title_bar.h"
 #include "gui/widgets/py_title_bar/py_title_button.h"
@@ -68,11 +67,10 @@ void doubleClick(QWidget* w) {
     sendMouse(w, QEvent::MouseButtonDblClick, global, Qt::LeftButton, Qt::LeftButton);
 }
 
-Json menuButton(const char* id) {
-    return {{"btn_icon", "icon_settings.svg"},
-            {"btn_id", id},
-            {"btn_tooltip", "Settings"},
-            {"is_active", false}};
+// The label and the group are the left menu's; the title bar shows neither.
+ButtonDescription menuButton(const char* id, const char* icon = "icon_settings.svg",
+                             const char* tooltip = "Settings", bool active = false) {
+    return {icon, id, QStringLiteral("Label of ") + id, tooltip, false, active};
 }
 
 QString squareIcon(const QTemporaryDir& dir, int size) {
@@ -171,10 +169,10 @@ private slots:
             QCOMPARE(b.button->_bg_color_pressed, QLatin1String(b.pressedBg));
             QCOMPARE(b.button->_icon_color_pressed, QLatin1String(b.pressedIcon));
             QCOMPARE(b.button->_context_color, QStringLiteral("#6c99f4"));
-            QCOMPARE(b.button->_tooltip->parent(), &appParent);
-            QVERIFY(b.button->_tooltip->isHidden());
+            QCOMPARE(b.button->tooltip()->parent(), &appParent);
+            QVERIFY(b.button->tooltip()->isHidden());
             if (b.tooltip)
-                QCOMPARE(b.button->_tooltip->text(), QLatin1String(b.tooltip));
+                QCOMPARE(b.button->tooltip()->text(), QLatin1String(b.tooltip));
         }
 
         bar.resize(400, 40);
@@ -199,17 +197,14 @@ private slots:
 
     void addMenus_data() {
         QTest::addColumn<bool>("custom");
-        QTest::addColumn<QString>("parameters");
         QTest::addColumn<int>("buttons");
-        QTest::newRow("none") << true << "null" << 0;
-        QTest::newRow("empty list") << true << "[]" << 0;
-        QTest::newRow("one, custom") << true << "one" << 1;
-        QTest::newRow("one, plain strip") << false << "one" << 1;
-        QTest::newRow("two, custom") << true << "two" << 2;
+        QTest::newRow("empty list") << true << 0;
+        QTest::newRow("one, custom") << true << 1;
+        QTest::newRow("one, plain strip") << false << 1;
+        QTest::newRow("two, custom") << true << 2;
     }
     void addMenus() {
         QFETCH(bool, custom);
-        QFETCH(QString, parameters);
         QFETCH(int, buttons);
         TempAppFolder app;
         TestHost host;
@@ -221,54 +216,33 @@ private slots:
         options.icon_color_active = QStringLiteral("#444444");
         PyTitleBar bar(&host, host.ui.central_widget, options);
 
-        Json list = Json::parse(parameters.toStdString() == "one" || parameters == "two"
-                                    ? "[]"
-                                    : parameters.toStdString());
-        if (parameters == "one" || parameters == "two")
-            list.push_back(menuButton("btn_top_settings"));
-        if (parameters == "two")
-            list.push_back(menuButton("btn_top_info"));
-        bar.add_menus(list);
+        const ButtonDescription all[] = {
+            menuButton("btn_top_settings", "icon_settings.svg", "Settings", false),
+            menuButton("btn_top_info", "icon_info.svg", "Information", true),
+        };
+        bar.add_menus(std::vector<ButtonDescription>(all, all + buttons));
 
         const bool withDivider = custom && buttons > 0;
         QCOMPARE(bar.custom_buttons_layout->count(), buttons + (withDivider ? 1 : 0));
         if (withDivider)
             QCOMPARE(itemAt(bar.custom_buttons_layout, buttons), bar.div_3);
-        if (buttons > 0) {
-            auto* first = qobject_cast<PyTitleButton*>(itemAt(bar.custom_buttons_layout, 0));
-            QVERIFY(first);
-            QCOMPARE(first->objectName(), QStringLiteral("btn_top_settings"));
+        // In list order, each from its own description.
+        for (int i = 0; i < buttons; ++i) {
+            auto* button = qobject_cast<PyTitleButton*>(itemAt(bar.custom_buttons_layout, i));
+            QVERIFY(button);
+            QCOMPARE(button->objectName(), all[i].btn_id);
+            QVERIFY(button->_set_icon_path.endsWith("/" + all[i].btn_icon));
+            QCOMPARE(button->tooltip()->text(), all[i].btn_tooltip);
+            QCOMPARE(button->tooltip()->parentWidget(), host.ui.central_widget);
+            QCOMPARE(button->is_active(), all[i].is_active);
             // Menu buttons take the bar's own background and hover in the active colour.
-            QCOMPARE(first->_bg_color, QStringLiteral("#111111"));
-            QCOMPARE(first->_icon_color_hover, QStringLiteral("#444444"));
-            QCOMPARE(first->_set_border_radius, 8);
-            QCOMPARE(first->size(), QSize(30, 30));
+            QCOMPARE(button->_bg_color, QStringLiteral("#111111"));
+            QCOMPARE(button->_icon_color_hover, QStringLiteral("#444444"));
+            QCOMPARE(button->_set_border_radius, 8);
+            QCOMPARE(button->size(), QSize(30, 30));
+            QCOMPARE(pixel(button, QPoint(3, 15)),
+                     QColor(all[i].is_active ? "#6c99f4" : "#111111"));
         }
-        if (buttons == 2)
-            QCOMPARE(itemAt(bar.custom_buttons_layout, 1)->objectName(),
-                     QStringLiteral("btn_top_info"));
-    }
-
-    // A description without a key fails there; earlier buttons stay, no divider.
-    void addMenusMissingKey() {
-        TempAppFolder app;
-        TestHost host;
-        PyTitleBar& bar = *host.ui.title_bar;
-        Json broken = menuButton("btn_b");
-        broken.erase("btn_tooltip");
-        QVERIFY_THROWS_EXCEPTION(ConfigError,
-                                 bar.add_menus(Json::array({menuButton("btn_a"), broken})));
-        QCOMPARE(bar.custom_buttons_layout->count(), 1);
-        QCOMPARE(itemAt(bar.custom_buttons_layout, 0)->objectName(), QStringLiteral("btn_a"));
-        // The message names the description, which was handed in, not a file.
-        QString message;
-        try {
-            bar.add_menus(Json::array({broken}));
-        } catch (const ConfigError& e) {
-            message = e.what();
-        }
-        QCOMPARE(message, "title bar button description: missing key 'btn_tooltip'");
-        QCOMPARE(bar.custom_buttons_layout->count(), 1);
     }
 
     // Left press and release of a menu button are relayed with that button, and
@@ -277,7 +251,7 @@ private slots:
         TempAppFolder app;
         TestHost host;
         PyTitleBar& bar = *host.ui.title_bar;
-        bar.add_menus(Json::array({menuButton("btn_a"), menuButton("btn_b")}));
+        bar.add_menus({menuButton("btn_a"), menuButton("btn_b")});
         auto* b = qobject_cast<QPushButton*>(itemAt(bar.custom_buttons_layout, 1));
 
         QList<QPair<QPushButton*, QObject*>> clicked, released;
@@ -338,8 +312,8 @@ private slots:
         // No icon file: the background is painted in full.
         QCOMPARE(pixel(&button, QPoint(15, 15)), QColor("#343b48"));
         // Without an app_parent the label hangs on the button, hidden.
-        QCOMPARE(button._tooltip->parentWidget(), &button);
-        QVERIFY(button._tooltip->isHidden());
+        QCOMPARE(button.tooltip()->parentWidget(), &button);
+        QVERIFY(button.tooltip()->isHidden());
     }
 
     // The colours a user sees through enter, press, release and leave.
@@ -460,19 +434,19 @@ private slots:
         const QPoint global = button->mapToGlobal(QPoint(15, 15));
         QEnterEvent enter(QPointF(15, 15), QPointF(15, 15), QPointF(global));
         QApplication::sendEvent(button, &enter);
-        QVERIFY(button->_tooltip->isHidden());
+        QVERIFY(button->tooltip()->isHidden());
         sendMouse(button, QEvent::MouseButtonPress, global, Qt::LeftButton, Qt::LeftButton);
         sendMouse(button, QEvent::MouseButtonRelease, global, Qt::LeftButton, Qt::NoButton);
-        QVERIFY(button->_tooltip->isHidden());
+        QVERIFY(button->tooltip()->isHidden());
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(button, &leave);
-        QVERIFY(button->_tooltip->isHidden());
+        QVERIFY(button->tooltip()->isHidden());
 
         button->move_tooltip();
-        const QRect label = button->_tooltip->geometry();
+        const QRect label = button->tooltip()->geometry();
         QCOMPARE(label.x() + label.width(), button->geometry().right() + 1 + 5);
         QCOMPARE(label.y(), button->geometry().bottom() + 1 + 6);
-        QVERIFY(button->_tooltip->isHidden());
+        QVERIFY(button->tooltip()->isHidden());
     }
 
     // Without an app_parent the label goes with the button.
@@ -480,7 +454,7 @@ private slots:
         QPointer<ToolTip> label;
         {
             PyTitleButton button(nullptr);
-            label = button._tooltip;
+            label = button.tooltip();
             QVERIFY(label);
         }
         QVERIFY(label.isNull());
@@ -579,7 +553,7 @@ private slots:
     void doubleClickOnThirdDividerDoesNothing() {
         ShownHost s(smallWindow());
         QVERIFY(s.ready);
-        s.bar()->add_menus(Json::array({menuButton("btn_a")}));
+        s.bar()->add_menus({menuButton("btn_a")});
         QTRY_VERIFY(s.bar()->div_3->isVisible());
         doubleClick(s.bar()->div_3);
         QVERIFY(!s.host->isMaximized());

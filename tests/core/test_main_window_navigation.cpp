@@ -105,6 +105,8 @@ private slots:
         auto* button = window->ui.title_bar->findChild<PyTitleButton*>("btn_top_settings");
         QVERIFY(button);
         QVERIFY(!button->is_active());
+        QCOMPARE(button->tooltip()->text(), QStringLiteral("Top settings"));
+        QVERIFY(button->_set_icon_path.endsWith("/icon_settings.svg"));
         test::CaptureOutput out(STDOUT_FILENO);
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(out.text().contains("Button btn_top_settings, clicked!"));

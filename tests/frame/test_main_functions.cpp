@@ -234,10 +234,9 @@ private slots:
                  nullptr);
         // The window buttons have no names, so an empty name finds nothing useful
         // beyond them; a menu button is found by its btn_id.
-        s.host->ui.title_bar->add_menus(Json::array({{{"btn_icon", "icon_settings.svg"},
-                                                      {"btn_id", "btn_top_settings"},
-                                                      {"btn_tooltip", "Top settings"},
-                                                      {"is_active", false}}}));
+        s.host->ui.title_bar->add_menus({ButtonDescription{
+            QStringLiteral("icon_settings.svg"), QStringLiteral("btn_top_settings"), QString(),
+            QStringLiteral("Top settings"), true, false}});
         QPushButton* found =
             MainFunctions::get_title_bar_btn(*s.host, QStringLiteral("btn_top_settings"));
         QVERIFY(found);

@@ -349,7 +349,7 @@ void TestLeftMenu::buttonTooltip() {
     host.layout->addStretch();
     host.show();
     QCOMPARE(button->width(), width);
-    ToolTip* label = button->tooltip;
+    ToolTip* label = button->tooltip();
     QCOMPARE(label->parentWidget(), host.central);
     QVERIFY(label->styleSheet().contains("border-left: 3px solid #568af2;"));
 
@@ -384,7 +384,7 @@ void TestLeftMenu::buttonTooltipShownOnlyAt50() {
     host.show();
     menu->toggle_button->resize(60, 50);
     test::enter(menu->toggle_button);
-    QVERIFY(menu->toggle_button->tooltip->isHidden());
+    QVERIFY(menu->toggle_button->tooltip()->isHidden());
 }
 
 void TestLeftMenu::buttonWithoutAppParent() {
@@ -392,8 +392,8 @@ void TestLeftMenu::buttonWithoutAppParent() {
     PyLeftMenuButton button(nullptr, "Home", o);
     button.resize(50, 50);
     test::enter(&button);
-    QVERIFY(button.tooltip->isHidden());
-    QVERIFY(!button.tooltip->isWindow());
+    QVERIFY(button.tooltip()->isHidden());
+    QVERIFY(!button.tooltip()->isWindow());
     QCOMPARE(pixelName(&button, 25, 40), QString("#21252d"));
     test::leave(&button);
 }
@@ -448,7 +448,7 @@ void TestLeftMenu::menuAfterConstruction() {
     QCOMPARE(menu.div_top->frame_line->styleSheet(), QString("background: #272c36;"));
     QVERIFY(menu.toggle_button->objectName().isEmpty());
     QCOMPARE(menu.toggle_button->text(), QString("Hide Menu"));
-    QCOMPARE(menu.toggle_button->tooltip->text(), QString("Show menu"));
+    QCOMPARE(menu.toggle_button->tooltip()->text(), QString("Show menu"));
     QCOMPARE(menu.toggle_button->icon_path(), Functions::set_svg_icon("icon_menu.svg"));
     QVERIFY(menu.menu.isNull());
     QVERIFY(menu.animation.isNull());
@@ -478,7 +478,7 @@ void TestLeftMenu::addMenusPlacesButtons() {
     auto* a = menu.findChild<PyLeftMenuButton*>("a");
     QVERIFY(a);
     QCOMPARE(a->text(), QString("A"));
-    QCOMPARE(a->tooltip->text(), QString("tip a"));
+    QCOMPARE(a->tooltip()->text(), QString("tip a"));
     QCOMPARE(a->icon_path(), fixturePath("navigation/two_tone.svg"));
     QVERIFY(!a->is_active());
 

@@ -44,22 +44,28 @@ void IconPushButton::set_icon(const QString& icon_path) {
 }
 
 void IconPushButton::change_style(QEvent::Type event) {
+    QString bg;
+    QString icon;
     switch (event) {
     case QEvent::Enter:
     case QEvent::MouseButtonRelease:
-        _set_bg_color = _bg_color_hover;
-        _set_icon_color = _icon_color_hover;
+        bg = _bg_color_hover;
+        icon = _icon_color_hover;
         break;
     case QEvent::Leave:
-        _set_bg_color = _bg_color;
-        _set_icon_color = _icon_color;
+        bg = _bg_color;
+        icon = _icon_color;
         break;
     case QEvent::MouseButtonPress:
-        _set_bg_color = _bg_color_pressed;
-        _set_icon_color = _icon_color_pressed;
+        bg = _bg_color_pressed;
+        icon = pressedIconColour();
         break;
     default:
         return;
+    }
+    if (coloursFollowPointer()) {
+        _set_bg_color = bg;
+        _set_icon_color = icon;
     }
     repaint();
 }

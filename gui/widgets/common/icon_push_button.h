@@ -61,7 +61,9 @@ public:
     virtual void set_active(bool is_active);
     bool is_active() const { return _is_active; }
     void set_icon(const QString& icon_path);
-    virtual void change_style(QEvent::Type event);
+    // The colours of a pointer event (enter, leave, left press or release),
+    // then a repaint; other events change nothing.
+    void change_style(QEvent::Type event);
     // The icon in the current colour, or in the active one while active.
     void icon_paint(QPainter& qp, const QString& image, const QRect& rect);
     // The icon tinted in one colour, centred in rect's size.
@@ -87,6 +89,10 @@ protected:
     // active colour.
     virtual QColor activeBackground() const { return QColor(_context_color); }
     virtual QColor activeIconColour() const { return QColor(_icon_color_active); }
+    // Whether pointer events change the current colours (the repaint happens
+    // either way), and the icon colour of a press.
+    virtual bool coloursFollowPointer() const { return true; }
+    virtual const QString& pressedIconColour() const { return _icon_color_pressed; }
     // Where the label goes, given the button's origin in parent's coordinates;
     // by default below the button's right edge.
     virtual QPoint tooltipPosition(QPoint origin, QSize label) const;

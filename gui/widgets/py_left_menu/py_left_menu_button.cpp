@@ -39,8 +39,7 @@ PyLeftMenuButton::PyLeftMenuButton(QWidget* app_parent, const QString& text, con
     : IconPushButton(app_parent, sharedOptions(app_parent, o), Functions::set_svg_icon(o.icon_path),
                      ToolTip::Accent::Left, TooltipOnHover::Show, parent),
       _icon_active_menu(Functions::set_svg_icon(o.icon_active_menu)), _margin(o.margin),
-      _dark_one(o.dark_one), _dark_three(o.dark_three), _dark_four(o.dark_four), _bg_one(o.bg_one),
-      _set_text_foreground(o.text_foreground), _set_text_active(o.text_active),
+      _bg_one(o.bg_one), _set_text_foreground(o.text_foreground), _set_text_active(o.text_active),
       _is_active_tab(o.is_active_tab), _is_toggle_active(o.is_toggle_active) {
     setText(text);
     setMaximumHeight(50);
@@ -49,7 +48,7 @@ PyLeftMenuButton::PyLeftMenuButton(QWidget* app_parent, const QString& text, con
 
 void PyLeftMenuButton::restColours() {
     _set_icon_color = _icon_color;
-    _set_bg_color = _dark_one;
+    _set_bg_color = _bg_color;
 }
 
 void PyLeftMenuButton::set_active(bool is_active) {
@@ -85,7 +84,7 @@ void PyLeftMenuButton::paintEvent(QPaintEvent*) {
     const QRect rect_text(45, 0, w - 50, h);
 
     if (_is_active || _is_active_tab) {
-        p.setBrush(QColor(_is_active ? _context_color : _dark_four));
+        p.setBrush(QColor(_is_active ? _context_color : _bg_color_pressed));
         p.drawRoundedRect(rect_blue, 8, 8);
         p.setBrush(QColor(_bg_one));
         p.drawRoundedRect(rect_inside_active, 8, 8);
@@ -95,7 +94,7 @@ void PyLeftMenuButton::paintEvent(QPaintEvent*) {
         p.drawText(rect_text, Qt::AlignVCenter, text());
         icon_paint(p, _set_icon_path, rect_icon, QColor(_set_icon_color));
     } else if (_is_toggle_active) {
-        p.setBrush(QColor(_dark_three));
+        p.setBrush(QColor(_bg_color_hover));
         p.drawRoundedRect(rect_inside, 8, 8);
         p.setPen(QColor(_set_text_foreground));
         p.drawText(rect_text, Qt::AlignVCenter, text());
@@ -115,36 +114,6 @@ void PyLeftMenuButton::icon_active(QPainter& qp, const QString& image, int width
     if (notch.isNull())
         return;
     qp.drawPixmap(width - 5, 0, notch);
-}
-
-void PyLeftMenuButton::change_style(QEvent::Type event) {
-    switch (event) {
-    case QEvent::Enter:
-        if (!_is_active) {
-            _set_icon_color = _icon_color_hover;
-            _set_bg_color = _dark_three;
-        }
-        break;
-    case QEvent::Leave:
-        if (!_is_active)
-            restColours();
-        break;
-    case QEvent::MouseButtonPress:
-        if (!_is_active) {
-            _set_icon_color = _context_color;
-            _set_bg_color = _dark_four;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (!_is_active) {
-            _set_icon_color = _icon_color_hover;
-            _set_bg_color = _dark_three;
-        }
-        break;
-    default:
-        return;
-    }
-    repaint();
 }
 
 QPoint PyLeftMenuButton::tooltipPosition(QPoint origin, QSize label) const {

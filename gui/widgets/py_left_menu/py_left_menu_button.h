@@ -2,8 +2,6 @@
 
 #include "gui/widgets/common/icon_push_button.h"
 
-#include <QEvent>
-#include <QPointer>
 #include <QString>
 
 class QPainter;
@@ -64,13 +62,13 @@ public:
     const QString& icon_path() const { return _set_icon_path; }
 
     void icon_active(QPainter& qp, const QString& image, int width);
-    void change_style(QEvent::Type event) override;
-
-    // The tooltip label, under the name the menu's buttons give it.
-    QPointer<ToolTip>& tooltip = _tooltip;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // An active button keeps its colours under the pointer; a press tints the
+    // icon in the context colour.
+    bool coloursFollowPointer() const override { return !_is_active; }
+    const QString& pressedIconColour() const override { return _context_color; }
     QPoint tooltipPosition(QPoint origin, QSize label) const override;
     // The label stands in for the hidden text of a collapsed menu only.
     bool tooltipOnEnter() const override;
@@ -81,9 +79,8 @@ private:
 
     QString _icon_active_menu;
     int _margin;
-    QString _dark_one;
-    QString _dark_three;
-    QString _dark_four;
+    // The menu's dark_one, dark_three and dark_four are the base's _bg_color,
+    // _bg_color_hover and _bg_color_pressed.
     QString _bg_one;
     QString _set_text_foreground;
     QString _set_text_active;

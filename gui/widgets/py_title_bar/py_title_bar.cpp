@@ -22,9 +22,6 @@ namespace {
 // Shared by every title bar: the state the last maximise/restore asked for.
 bool _is_maximized = false;
 
-// The descriptions are handed to add_menus, not read from a file.
-const QString kMenuSource = QStringLiteral("title bar button description");
-
 const char bgStyle[] = "background-color: {_bg_color}; border-radius: {_radius}px;";
 const char titleStyle[] = "font: {_title_size}pt \"{_font_family}\"";
 } // namespace
@@ -138,17 +135,16 @@ void PyTitleBar::setup_ui() {
     title_bar_layout->addWidget(bg);
 }
 
-void PyTitleBar::add_menus(const Json& parameters) {
-    if (parameters.is_null() || parameters.empty())
+void PyTitleBar::add_menus(const std::vector<ButtonDescription>& parameters) {
+    if (parameters.empty())
         return;
-    for (const Json& description : parameters) {
-        const QString icon_path =
-            Functions::set_svg_icon(configString(description, {"btn_icon"}, kMenuSource));
+    for (const ButtonDescription& description : parameters) {
+        const QString icon_path = Functions::set_svg_icon(description.btn_icon);
         PyTitleButton::Options b;
         b.app_parent = _app_parent;
-        b.btn_id = configString(description, {"btn_id"}, kMenuSource);
-        b.tooltip_text = configString(description, {"btn_tooltip"}, kMenuSource);
-        b.is_active = configBool(description, {"is_active"}, kMenuSource);
+        b.btn_id = description.btn_id;
+        b.tooltip_text = description.btn_tooltip;
+        b.is_active = description.is_active;
         b.dark_one = _dark_one;
         b.bg_color = _bg_color;
         b.bg_color_hover = _btn_bg_color_hover;

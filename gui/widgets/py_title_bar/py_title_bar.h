@@ -1,9 +1,12 @@
 #pragma once
 
 #include "gui/core/config_value.h"
+#include "gui/widgets/button_description.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <vector>
 
 class QFrame;
 class QHBoxLayout;
@@ -56,10 +59,9 @@ public:
     PyTitleBar(MainWindowHost* parent, QWidget* app_parent, const Options& options = Options(),
                QWidget* owner = nullptr);
 
-    // One menu button per description (keys btn_icon, btn_id, btn_tooltip,
-    // is_active), then the divider with the custom title bar. A description
-    // lacking a key throws ConfigError; buttons built before it stay.
-    void add_menus(const Json& parameters);
+    // One menu button per description (from its btn_icon, btn_id, btn_tooltip
+    // and is_active), then the divider with the custom title bar.
+    void add_menus(const std::vector<ButtonDescription>& parameters);
     void set_title(const QString& title);
 
     // Maximises a normal window or restores a maximised one, and restyles the

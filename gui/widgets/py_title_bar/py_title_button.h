@@ -38,7 +38,6 @@ public:
     using IconPushButton::_set_border_radius;
     using IconPushButton::_set_icon_color;
     using IconPushButton::_set_icon_path;
-    using IconPushButton::_tooltip;
     using IconPushButton::_tooltip_text;
     using IconPushButton::_top_margin;
 };

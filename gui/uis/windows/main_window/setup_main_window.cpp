@@ -369,11 +369,11 @@ const std::vector<ButtonDescription>& add_left_menus() {
     return menus;
 }
 
-const Json& add_title_bar_menus() {
-    static const Json menus = Json::array({Json{{"btn_icon", "icon_settings.svg"},
-                                                {"btn_id", "btn_top_settings"},
-                                                {"btn_tooltip", "Top settings"},
-                                                {"is_active", false}}});
+const std::vector<ButtonDescription>& add_title_bar_menus() {
+    // The title bar reads no label and no group.
+    static const std::vector<ButtonDescription> menus = {
+        {"icon_settings.svg", "btn_top_settings", "", "Top settings", true, false},
+    };
     return menus;
 }
 

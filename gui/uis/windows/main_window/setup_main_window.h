@@ -20,7 +20,7 @@ namespace SetupMainWindow {
 // Button descriptions for the left menu and the title bar. Nothing passes them
 // on, so neither menu gets buttons from them.
 const std::vector<ButtonDescription>& add_left_menus();
-const Json& add_title_bar_menus();
+const std::vector<ButtonDescription>& add_title_bar_menus();
 
 // The navigation button whose press the title bar, the left menu or the left
 // column is relaying right now, or null outside such a relay.
