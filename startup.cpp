@@ -57,8 +57,14 @@ PanelLock::PanelLock() {
     const QString path = folder + QStringLiteral("/panel.lock");
     // A link there is not followed: it could make the lock create or hold a
     // file anywhere.
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
-                 0600);
+    const QByteArray name = QFile::encodeName(path);
+    const int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    // flock needs no write access, so a lock file its user may only read
+    // still serves. Writable where allowed all the same: over NFS flock is a
+    // byte-range lock, and an exclusive one needs a file open for writing.
+    fd_ = ::open(name.constData(), O_RDWR | flags, 0600);
+    if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        fd_ = ::open(name.constData(), O_RDONLY | flags, 0600);
     if (fd_ < 0) {
         const QString reason = errno == ELOOP ? QStringLiteral("it is a symbolic link")
                                               : QString::fromLocal8Bit(std::strerror(errno));

@@ -59,6 +59,14 @@ public:
         process.start(command[0], command.mid(1));
     }
     void startWithoutDevice() { process.start(program, {}); }
+    // Starts the program inside the launcher through `inside`, a command that
+    // ends by running its last argument, the program, in its own place (as
+    // `sh -c '... exec "$0"'` does): what it changes holds for the program alone.
+    void startWithDeviceThrough(const QStringList& inside, const QStringList& wrapper = {}) {
+        const QStringList command =
+            wrapper + QStringList{binary("zr4emu-run"), logPath()} + inside + QStringList{program};
+        process.start(command[0], command.mid(1));
+    }
 
     // Waits until standard output holds `count` lines equal to `line`.
     bool waitForLine(const QString& line, int count) {
@@ -608,6 +616,54 @@ private slots:
         QVERIFY2(run.errorLines()[0].startsWith("cannot open " + run.dataFolder() + "/panel.lock"),
                  qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(target));
+    }
+
+    // A lock file its user may read but not write still takes the lock, and
+    // still keeps a second start out.
+    void readOnlyLockFileLocks_data() {
+        QTest::addColumn<bool>("madeByUmask");
+        QTest::newRow("left read-only") << false;
+        QTest::newRow("made by a start under umask 0222") << true;
+    }
+    void readOnlyLockFileLocks() {
+        QFETCH(bool, madeByUmask);
+        const QStringList wrapper = withoutRootFilePowers();
+        if (geteuid() == 0 && wrapper.isEmpty())
+            QSKIP("root writes any file, and setpriv cannot drop that power here");
+        QTemporaryDir home;
+        const QString lockPath = home.path() + "/.local/share/Vestrel/panel.lock";
+        QVERIFY(QDir().mkpath(QFileInfo(lockPath).path()));
+        if (madeByUmask) {
+            Run run(home.path());
+            run.startWithDeviceThrough({"/bin/sh", "-c", "umask 0222 && exec \"$0\""}, wrapper);
+            QVERIFY2(run.waitForLine("restore data for mac", 2),
+                     qPrintable(run.out + run.process.readAllStandardError()));
+            run.stop();
+        } else {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.close();
+            QVERIFY(lock.setPermissions(QFile::ReadOwner));
+        }
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(lockPath).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0400));
+
+        Run first(home.path());
+        first.startWithDevice({}, wrapper);
+        QVERIFY2(first.waitForLine("restore data for mac", 2),
+                 qPrintable(first.out + first.process.readAllStandardError()));
+        QTemporaryDir otherHome;
+        Run second(otherHome.path(), home.path() + "/.local/share");
+        second.startWithDevice({}, wrapper);
+        QVERIFY(second.finish());
+        QCOMPARE(second.process.exitCode(), 1);
+        QCOMPARE(second.errorLines().size(), 1);
+        QVERIFY2(second.errorLines()[0].contains("already running"), qPrintable(second.err));
+        QCOMPARE(second.classRequests(), QStringList());
+        QCOMPARE(first.process.state(), QProcess::Running);
+        first.stop();
+        QCOMPARE(QFileInfo(lockPath).size(), 0);
     }
 
     // Temporary files a crash left beside the stored file go at the next start;
