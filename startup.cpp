@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -38,6 +39,21 @@ void applyDisplayScale() {
     qputenv("QT_SCALE_FACTOR", scale.scaleFactor.toLatin1());
     qputenv("QT_FONT_DPI", scale.fontDpi.toLatin1());
     printLine(scale.line);
+}
+
+void prepareStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free descriptor is this one: the lower ones are open by now.
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+    // The printed lines are diagnostics: losing them must not end the panel.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void loadComponents() {
