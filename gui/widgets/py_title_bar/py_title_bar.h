@@ -2,7 +2,6 @@
 
 #include "gui/core/config_value.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class QFrame;
