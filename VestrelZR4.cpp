@@ -13,6 +13,8 @@
 
 int main(int argc, char** argv) {
     using namespace vestrel;
+    // Before any file is opened: a closed standard stream must not become one.
+    prepareStandardStreams();
     try {
         // First of all: a second instance must not reach the device or the
         // stored file.

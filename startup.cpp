@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -40,6 +41,21 @@ void applyDisplayScale() {
     printLine(scale.line);
 }
 
+void prepareStandardStreams() {
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // The lowest free descriptor is this one: the lower ones are open by now.
+        const int opened = ::open("/dev/null", O_RDWR);
+        if (opened >= 0 && opened != fd) {
+            ::dup2(opened, fd);
+            ::close(opened);
+        }
+    }
+    // The printed lines are diagnostics: losing them must not end the panel.
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 void loadComponents() {
     Settings::firstLoad();
     Themes::firstLoad();
@@ -57,8 +73,14 @@ PanelLock::PanelLock() {
     const QString path = folder + QStringLiteral("/panel.lock");
     // A link there is not followed: it could make the lock create or hold a
     // file anywhere.
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
-                 0600);
+    const QByteArray name = QFile::encodeName(path);
+    const int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    // flock needs no write access, so a lock file its user may only read
+    // still serves. Writable where allowed all the same: over NFS flock is a
+    // byte-range lock, and an exclusive one needs a file open for writing.
+    fd_ = ::open(name.constData(), O_RDWR | flags, 0600);
+    if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == EROFS))
+        fd_ = ::open(name.constData(), O_RDONLY | flags, 0600);
     if (fd_ < 0) {
         const QString reason = errno == ELOOP ? QStringLiteral("it is a symbolic link")
                                               : QString::fromLocal8Bit(std::strerror(errno));

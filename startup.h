@@ -20,6 +20,11 @@ DisplayScale chooseDisplayScale(const QSize& screenSize);
 // Needs the application object.
 void applyDisplayScale();
 
+// Puts /dev/null on each of standard input, output and error that is closed,
+// so that no file opened later takes its place, and makes a write to a pipe
+// nobody reads fail instead of ending the program. Called first in main.
+void prepareStandardStreams();
+
 // The components' load-time effects, in their order: the settings check and
 // the theme path line. Runs before the application object exists.
 void loadComponents();

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +29,18 @@ using vestrel::test::deepMember;
 using vestrel::test::initialFile;
 using vestrel::test::readBytes;
 using vestrel::test::writeBytes;
+
+// The class requests of a start without a stored file.
+const QStringList initialRequests = {
+    "A1 01 00 00 00 65 0A 00 | 01 04 02 00 20 26 12 14 00 00",
+    "21 01 01 02 00 07 02 00 | 00 00",
+    "21 01 01 00 00 64 01 00 | 00",
+    "21 01 01 00 00 5A 01 00 | 00",
+    "21 01 01 00 00 5B 01 00 | 00",
+    "21 01 00 02 00 03 02 00 | 14 00",
+    "21 01 00 01 00 03 01 00 | 00",
+    "21 01 00 02 00 03 02 00 | 14 00",
+};
 
 QString binary(const char* name) {
     return QCoreApplication::applicationDirPath() + '/' + name;
@@ -64,6 +77,27 @@ public:
         process.start(command[0], command.mid(1));
     }
     void startWithoutDevice() { process.start(program, {}); }
+    // Starts the program inside the launcher through `inside`, a command that
+    // ends by running its last argument, the program, in its own place (as
+    // `sh -c '... exec "$0"'` does): what it changes holds for the program alone.
+    void startWithDeviceThrough(const QStringList& inside, const QStringList& wrapper = {}) {
+        const QStringList command =
+            wrapper + QStringList{binary("zr4emu-run"), logPath()} + inside + QStringList{program};
+        process.start(command[0], command.mid(1));
+    }
+    // Waits until the device has received every request of a start without a
+    // stored file.
+    bool waitForInitialRequests() {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 30000) {
+            if (QFileInfo::exists(logPath()) && classRequests().size() >= initialRequests.size())
+                return true;
+            if (process.waitForFinished(10))
+                return false;
+        }
+        return false;
+    }
 
     // Waits until standard output holds `count` lines equal to `line`.
     bool waitForLine(const QString& line, int count) {
@@ -596,6 +630,121 @@ private slots:
         QVERIFY2(run.errorLines()[0].startsWith("cannot open " + run.dataFolder() + "/panel.lock"),
                  qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(target));
+    }
+
+    // A lock file its user may read but not write still takes the lock, and
+    // still keeps a second start out.
+    void readOnlyLockFileLocks_data() {
+        QTest::addColumn<bool>("madeByUmask");
+        QTest::newRow("left read-only") << false;
+        QTest::newRow("made by a start under umask 0222") << true;
+    }
+    void readOnlyLockFileLocks() {
+        QFETCH(bool, madeByUmask);
+        const QStringList wrapper = withoutRootFilePowers();
+        if (geteuid() == 0 && wrapper.isEmpty())
+            QSKIP("root writes any file, and setpriv cannot drop that power here");
+        QTemporaryDir home;
+        const QString lockPath = home.path() + "/.local/share/Vestrel/panel.lock";
+        QVERIFY(QDir().mkpath(QFileInfo(lockPath).path()));
+        if (madeByUmask) {
+            Run run(home.path());
+            run.startWithDeviceThrough({"/bin/sh", "-c", "umask 0222 && exec \"$0\""}, wrapper);
+            QVERIFY2(run.waitForLine("restore data for mac", 2),
+                     qPrintable(run.out + run.process.readAllStandardError()));
+            run.stop();
+        } else {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.close();
+            QVERIFY(lock.setPermissions(QFile::ReadOwner));
+        }
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(lockPath).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0400));
+
+        Run first(home.path());
+        first.startWithDevice({}, wrapper);
+        QVERIFY2(first.waitForLine("restore data for mac", 2),
+                 qPrintable(first.out + first.process.readAllStandardError()));
+        QTemporaryDir otherHome;
+        Run second(otherHome.path(), home.path() + "/.local/share");
+        second.startWithDevice({}, wrapper);
+        QVERIFY(second.finish());
+        QCOMPARE(second.process.exitCode(), 1);
+        QCOMPARE(second.errorLines().size(), 1);
+        QVERIFY2(second.errorLines()[0].contains("already running"), qPrintable(second.err));
+        QCOMPARE(second.classRequests(), QStringList());
+        QCOMPARE(first.process.state(), QProcess::Running);
+        first.stop();
+        QCOMPARE(QFileInfo(lockPath).size(), 0);
+    }
+
+    // Started with standard streams closed, the program has them on
+    // /dev/null: nothing it opens later takes their place, so printed lines
+    // land in no file of its own and start-up goes on as always. (The
+    // emulated ZR4 cannot stand in with standard error closed: its test bed
+    // connects a socket at every device node opened, and that socket would
+    // take the free descriptor; that run ends with "Device not found".)
+    void closedStandardStreams_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("device");
+        QTest::newRow("output closed") << "exec \"$0\" >&-" << true;
+        QTest::newRow("output and error closed, no device") << "exec \"$0\" >&- 2>&-" << false;
+    }
+    void closedStandardStreams() {
+        QFETCH(QString, script);
+        QFETCH(bool, device);
+        QTemporaryDir home;
+        Run run(home.path());
+        QStringList files = {"panel.lock"};
+        if (device) {
+            run.startWithDeviceThrough({"/bin/sh", "-c", script});
+            QVERIFY2(run.waitForInitialRequests(), qPrintable(run.err));
+            QCOMPARE(run.process.state(), QProcess::Running);
+            const QString output = "/proc/" + QString::number(run.programPid()) + "/fd/1";
+            QCOMPARE(QFile::symLinkTarget(output), QStringLiteral("/dev/null"));
+            run.stop();
+            QCOMPARE(run.process.exitCode(), 128 + SIGTERM);
+            QCOMPARE(run.classRequests(), initialRequests);
+            QCOMPARE(run.stateFile(), initialFile);
+            files.prepend("config.ini");
+        } else {
+            run.process.start("/bin/sh", {"-c", script, run.program});
+            QVERIFY(run.finish());
+            QCOMPARE(run.process.exitCode(), 1);
+        }
+        QCOMPARE(QFileInfo(run.dataFolder() + "/panel.lock").size(), 0);
+        QCOMPARE(
+            QDir(run.dataFolder())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                           QDir::Name),
+            files);
+    }
+
+    // Standard output is a pipe nobody reads any more: the printed lines are
+    // lost, the program is not.
+    void outputToClosedPipe() {
+        int ends[2];
+        QVERIFY(::pipe2(ends, O_CLOEXEC) == 0);
+        QTemporaryDir home;
+        Run run(home.path());
+        const int writeEnd = ends[1];
+        run.process.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
+        // The signal's default action, as a shell gives it: the launcher's
+        // test bed ignores it, and the program would inherit that.
+        run.startWithDeviceThrough({"env", "--default-signal=PIPE"});
+        ::close(ends[0]);
+        ::close(ends[1]);
+        QVERIFY2(run.waitForInitialRequests(),
+                 qPrintable(QString("exit status %1").arg(run.process.exitCode())));
+        QCOMPARE(run.process.state(), QProcess::Running);
+        run.stop();
+        QCOMPARE(run.process.exitCode(), 128 + SIGTERM);
+        QCOMPARE(run.classRequests(), initialRequests);
+        QCOMPARE(run.stateFile(), initialFile);
+        run.err += QString::fromUtf8(run.process.readAllStandardError());
+        QCOMPARE(run.errorLines(), QStringList());
     }
 
     // Temporary files a crash left beside the stored file go at the next start;

@@ -3,7 +3,6 @@
 #include "gui/core/config_value.h"
 #include "gui/widgets/button_description.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <vector>

@@ -5,8 +5,6 @@
 #include "gui/core/whole_file.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -59,21 +57,14 @@ QString printable(const QString& text) {
     return out;
 }
 
-// True when the path is a regular file of exactly these bytes. The size is
-// checked first, so a large or foreign file is not read, and nothing that is
-// not a regular file (a pipe would block) is opened.
+// True when the path is a regular file of exactly these bytes. Read no
+// further than their size, so a large or foreign file is not read; anything
+// that cannot be read counts as different.
 bool fileHolds(const QString& path, const QByteArray& text) {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != text.size())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(text.size() + 1) == text;
+    const whole_file::Contents contents = whole_file::read(path, text.size());
+    return contents.status == whole_file::Contents::Status::Read && contents.bytes == text;
 }
 } // namespace
-
-const char* keyText(Key key) {
-    return kKeys.at(key);
-}
 
 QByteArray iniText(const Values& values) {
     QByteArray text("[DEFAULT]\n");

@@ -12,9 +12,6 @@ namespace vestrel::panel_state {
 // The seven panel values, in the order in which they are written and applied.
 enum Key { MicVolume, MicInt, Mic20db, Mic48V, SpeakerVolume, MuteStatus, DIMStatus, KeyCount };
 
-// The key as written to the file (lower case).
-const char* keyText(Key key);
-
 using Values = std::array<int, KeyCount>;
 using ReadValues = std::array<std::optional<int>, KeyCount>;
 
