@@ -296,17 +296,7 @@ private slots:
                      (QStringList{"restore data for mac", "store data for mac",
                                   "restore data for mac"}));
             QCOMPARE(run.stateFile(), initialFile);
-            QCOMPARE(run.classRequests(),
-                     (QStringList{
-                         "A1 01 00 00 00 65 0A 00 | 01 04 02 00 20 26 12 14 00 00",
-                         "21 01 01 02 00 07 02 00 | 00 00",
-                         "21 01 01 00 00 64 01 00 | 00",
-                         "21 01 01 00 00 5A 01 00 | 00",
-                         "21 01 01 00 00 5B 01 00 | 00",
-                         "21 01 00 02 00 03 02 00 | 14 00",
-                         "21 01 00 01 00 03 01 00 | 00",
-                         "21 01 00 02 00 03 02 00 | 14 00",
-                     }));
+            QCOMPARE(run.classRequests(), initialRequests);
         }
         // A stored state is sent again at the next start, twice.
         QFile file(home.path() + "/.local/share/Vestrel/config.ini");
