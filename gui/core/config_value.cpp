@@ -1,11 +1,13 @@
 #include "gui/core/config_value.h"
 
+#include "gui/core/output.h"
+
 #include <cmath>
 #include <limits>
 
 namespace vestrel {
 
-namespace detail {
+namespace {
 
 std::string keyPathText(std::initializer_list<const char*> keys) {
     std::string text;
@@ -16,40 +18,6 @@ std::string keyPathText(std::initializer_list<const char*> keys) {
     }
     return text;
 }
-
-const Json& lookUp(const Json& items, std::initializer_list<const char*> keys,
-                   const QString& source) {
-    const Json* node = &items;
-    std::string parent;
-    for (const char* key : keys) {
-        if (!node->is_object()) {
-            const std::string found =
-                std::string(" is not an object (found ") + node->type_name() + ")";
-            throw ConfigError(source.toStdString() + ": " +
-                              (parent.empty() ? "the top-level value" : "key '" + parent + "'") +
-                              found);
-        }
-        if (!node->contains(key))
-            throw ConfigError(source.toStdString() + ": missing key '" + keyPathText(keys) + "'");
-        node = &(*node)[key];
-        parent += (parent.empty() ? "" : ".") + std::string(key);
-    }
-    return *node;
-}
-
-void wrongType(const QString& source, std::initializer_list<const char*> keys, const char* expected,
-               const Json& found) {
-    badValue(source, keys, std::string("must be ") + expected + ", not " + found.type_name());
-}
-
-void badValue(const QString& source, std::initializer_list<const char*> keys,
-              const std::string& problem) {
-    throw ConfigError(source.toStdString() + ": key '" + keyPathText(keys) + "' " + problem);
-}
-
-} // namespace detail
-
-namespace {
 
 bool fitsInt(const Json& v) {
     constexpr auto most = std::numeric_limits<int>::max();
@@ -78,50 +46,96 @@ std::string pixelProblem(std::initializer_list<int> numbers, const std::string& 
 
 } // namespace
 
+const Json& configValue(const Json& items, std::initializer_list<const char*> keys,
+                        const QString& source) {
+    const Json* node = &items;
+    std::string parent;
+    for (const char* key : keys) {
+        if (!node->is_object()) {
+            const std::string found =
+                std::string(" is not an object (found ") + node->type_name() + ")";
+            throw ConfigError(source.toStdString() + ": " +
+                              (parent.empty() ? "the top-level value" : "key '" + parent + "'") +
+                              found);
+        }
+        if (!node->contains(key))
+            throw ConfigError(source.toStdString() + ": missing key '" + keyPathText(keys) + "'");
+        node = &(*node)[key];
+        parent += (parent.empty() ? "" : ".") + std::string(key);
+    }
+    return *node;
+}
+
+ConfigError configValueError(const QString& source, std::initializer_list<const char*> keys,
+                             const std::string& problem) {
+    return ConfigError(source.toStdString() + ": key '" + keyPathText(keys) + "' " + problem);
+}
+
+ConfigError configTypeError(const QString& source, std::initializer_list<const char*> keys,
+                            const char* expected, const Json& found) {
+    // For null the type is all there is to show.
+    const std::string shown =
+        found.is_null() ? "null" : std::string(found.type_name()) + " " + printableValue(found);
+    return configValueError(source, keys, std::string("must be ") + expected + ", not " + shown);
+}
+
+std::string printableValue(const Json& value) {
+    // A value handed in rather than parsed may hold text that is not UTF-8.
+    const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return printable(QString::fromStdString(text)).toStdString();
+}
+
+const Json& configValue(const ConfigItems& source, std::initializer_list<const char*> keys) {
+    return configValue(source.items, keys, source.file);
+}
+
 int configInt(const Json& items, std::initializer_list<const char*> keys, const QString& source) {
-    const Json& v = detail::lookUp(items, keys, source);
+    const Json& v = configValue(items, keys, source);
     if (!v.is_number_integer())
-        detail::wrongType(source, keys, "an integer", v);
+        throw configTypeError(source, keys, "an integer", v);
     if (!fitsInt(v))
-        detail::badValue(source, keys, "must be an integer from " + intRange + ", not " + v.dump());
+        throw configValueError(
+            source, keys, "must be an integer from " + intRange + ", not " + printableValue(v));
     return v.get<int>();
 }
 
 bool configBool(const Json& items, std::initializer_list<const char*> keys, const QString& source) {
-    const Json& v = detail::lookUp(items, keys, source);
+    const Json& v = configValue(items, keys, source);
     if (!v.is_boolean())
-        detail::wrongType(source, keys, "a boolean", v);
+        throw configTypeError(source, keys, "a boolean", v);
     return v.get<bool>();
 }
 
 QString configString(const Json& items, std::initializer_list<const char*> keys,
                      const QString& source) {
-    const Json& v = detail::lookUp(items, keys, source);
+    const Json& v = configValue(items, keys, source);
     if (!v.is_string())
-        detail::wrongType(source, keys, "a string", v);
+        throw configTypeError(source, keys, "a string", v);
     return QString::fromStdString(v.get<std::string>());
 }
 
 std::pair<int, int> configIntPair(const Json& items, std::initializer_list<const char*> keys,
                                   const QString& source) {
-    const Json& v = detail::lookUp(items, keys, source);
+    const Json& v = configValue(items, keys, source);
     const char* expected = "an array of two integers";
     if (!v.is_array())
-        detail::wrongType(source, keys, expected, v);
+        throw configTypeError(source, keys, expected, v);
     if (v.size() != 2)
-        detail::badValue(source, keys,
-                         std::string("must be ") + expected + ", not an array of " +
-                             std::to_string(v.size()) + (v.size() == 1 ? " element" : " elements"));
+        throw configValueError(source, keys,
+                               std::string("must be ") + expected + ", not an array of " +
+                                   std::to_string(v.size()) +
+                                   (v.size() == 1 ? " element" : " elements"));
     for (std::size_t i = 0; i < 2; ++i) {
-        const std::string element = "element " + std::to_string(i + 1) + " (" + v[i].dump() + ")";
+        const std::string element =
+            "element " + std::to_string(i + 1) + " (" + printableValue(v[i]) + ")";
         if (!v[i].is_number_integer())
-            detail::badValue(source, keys,
-                             std::string("must be ") + expected + "; its " + element +
-                                 " is not an integer");
+            throw configValueError(source, keys,
+                                   std::string("must be ") + expected + "; its " + element +
+                                       " is not an integer");
         if (!fitsInt(v[i]))
-            detail::badValue(source, keys,
-                             "must hold integers from " + intRange + "; its " + element +
-                                 " is beyond them");
+            throw configValueError(source, keys,
+                                   "must hold integers from " + intRange + "; its " + element +
+                                       " is beyond them");
     }
     return {v[0].get<int>(), v[1].get<int>()};
 }
@@ -131,7 +145,7 @@ int configPixels(const Json& items, std::initializer_list<const char*> keys,
     const int n = configInt(items, keys, source);
     const std::string problem = pixelProblem({n}, " pixels", std::to_string(n));
     if (!problem.empty())
-        detail::badValue(source, keys, problem);
+        throw configValueError(source, keys, problem);
     return n;
 }
 
@@ -142,7 +156,7 @@ std::pair<int, int> configPixelPair(const Json& items, std::initializer_list<con
         pixelProblem({size.first, size.second}, " pixels per side",
                      "[" + std::to_string(size.first) + ", " + std::to_string(size.second) + "]");
     if (!problem.empty())
-        detail::badValue(source, keys, problem);
+        throw configValueError(source, keys, problem);
     return size;
 }
 
@@ -199,13 +213,13 @@ std::optional<int> integerFromText(const QString& text, BeyondInt beyond) {
 
 int configWholeNumber(const Json& items, std::initializer_list<const char*> keys,
                       const QString& source, WholeNumberForms forms) {
-    const Json& v = detail::lookUp(items, keys, source);
+    const Json& v = configValue(items, keys, source);
     const auto notWhole = [&]() -> int {
-        detail::badValue(source, keys, "must be a whole number, not " + v.dump());
+        throw configValueError(source, keys, "must be a whole number, not " + printableValue(v));
     };
     const auto beyondInt = [&]() -> int {
-        detail::badValue(source, keys,
-                         "must be a whole number from " + intRange + ", not " + v.dump());
+        throw configValueError(
+            source, keys, "must be a whole number from " + intRange + ", not " + printableValue(v));
     };
     if (v.is_number_integer())
         return fitsInt(v) ? v.get<int>() : beyondInt();
@@ -232,12 +246,12 @@ int configWholeNumber(const Json& items, std::initializer_list<const char*> keys
 
 bool configTruthValue(const Json& items, std::initializer_list<const char*> keys,
                       const QString& source) {
-    const Json& v = detail::lookUp(items, keys, source);
+    const Json& v = configValue(items, keys, source);
     if (v.is_boolean())
         return v.get<bool>();
     if (v.is_number())
         return v.get<double>() != 0;
-    detail::wrongType(source, keys, "a boolean or a number", v);
+    throw configTypeError(source, keys, "a boolean or a number", v);
 }
 
 } // namespace vestrel

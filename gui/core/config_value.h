@@ -15,21 +15,12 @@ namespace vestrel {
 using Json = nlohmann::ordered_json;
 
 // A settings or theme object as read, with the path of the file it was read
-// from, so that every ConfigError about one of its values names that file.
+// from as messages show it, so that every ConfigError about one of its values
+// names that file.
 struct ConfigItems {
     Json items = Json::object();
     QString file;
 };
-
-namespace detail {
-std::string keyPathText(std::initializer_list<const char*> keys);
-const Json& lookUp(const Json& items, std::initializer_list<const char*> keys,
-                   const QString& source);
-[[noreturn]] void wrongType(const QString& source, std::initializer_list<const char*> keys,
-                            const char* expected, const Json& found);
-[[noreturn]] void badValue(const QString& source, std::initializer_list<const char*> keys,
-                           const std::string& problem);
-} // namespace detail
 
 // Every check below names `source`, where the object came from: the path of
 // the file it was read from, or what the object is when it was handed in
@@ -61,7 +52,26 @@ int configPixels(const Json& items, std::initializer_list<const char*> keys, con
 std::pair<int, int> configPixelPair(const Json& items, std::initializer_list<const char*> keys,
                                     const QString& source);
 
+// The value at the key path, of any type. A missing key, or a parent that is
+// no object, is a ConfigError naming the source and the key.
+const Json& configValue(const Json& items, std::initializer_list<const char*> keys,
+                        const QString& source);
+
+// The error about the value at the key path: "source: key 'a.b' " and the
+// problem. Text from the value that the problem shows goes through
+// printableValue.
+ConfigError configValueError(const QString& source, std::initializer_list<const char*> keys,
+                             const std::string& problem);
+// The error about a value that is not of the type expected ("an integer"): it
+// shows the type found and the value.
+ConfigError configTypeError(const QString& source, std::initializer_list<const char*> keys,
+                            const char* expected, const Json& found);
+
+// A JSON value as a message shows it: its JSON text, through printable.
+std::string printableValue(const Json& value);
+
 // The same, naming the file the object was read from.
+const Json& configValue(const ConfigItems& source, std::initializer_list<const char*> keys);
 int configInt(const ConfigItems& source, std::initializer_list<const char*> keys);
 bool configBool(const ConfigItems& source, std::initializer_list<const char*> keys);
 QString configString(const ConfigItems& source, std::initializer_list<const char*> keys);

@@ -1,7 +1,7 @@
 #include "gui/core/json_io.h"
 
+#include "gui/core/output.h"
 #include "gui/core/whole_file.h"
-
 
 namespace vestrel::json_io {
 
@@ -32,6 +32,24 @@ bool nestsTooDeep(const QByteArray& bytes) {
     return false;
 }
 
+// The library's message ends with the text it last read, which is the file's
+// and may be as long as the file: shown as any outside text is.
+std::string parseProblem(const std::string& what) {
+    static const std::string lastRead = "; last read: '";
+    const std::size_t start = what.find(lastRead);
+    if (start == std::string::npos)
+        return what;
+    const std::size_t from = start + lastRead.size();
+    // After the text comes its closing quote and, for some faults, what was expected.
+    std::size_t end = what.rfind("'; expected ");
+    if (end == std::string::npos || end < from)
+        end = what.size() > from && what.back() == '\'' ? what.size() - 1 : what.size();
+    const auto shown = [&](std::size_t at, std::size_t count) {
+        return printable(QString::fromStdString(what.substr(at, count))).toStdString();
+    };
+    return what.substr(0, from) + shown(from, end - from) + shown(end, std::string::npos);
+}
+
 } // namespace
 
 std::string writtenForm(const Json& value) {
@@ -51,24 +69,29 @@ void writeFile(const QString& path, const Json& value) {
         throw ConfigError(path.toStdString() + ": cannot write: " + reason->toStdString());
 }
 
-Json readFile(const QString& path) {
+Json readFile(const QString& path, const QString& shownAs) {
+    const std::string name = (shownAs.isEmpty() ? path : shownAs).toStdString();
     const whole_file::Contents contents = whole_file::read(path, kLargestFile);
     if (contents.status != whole_file::Contents::Status::Read) {
         const bool opened = contents.status == whole_file::Contents::Status::CannotRead;
-        throw ConfigError(path.toStdString() + (opened ? ": cannot read: " : ": cannot open: ") +
+        throw ConfigError(name + (opened ? ": cannot read: " : ": cannot open: ") +
                           contents.reason.toStdString());
     }
     const QByteArray& bytes = contents.bytes;
     // The JSON library would skip a byte-order mark; the file format does not allow one.
     if (bytes.startsWith("\xEF\xBB\xBF"))
-        throw ConfigError(path.toStdString() + ": not valid JSON: starts with a byte-order mark");
+        throw ConfigError(name + ": not valid JSON: starts with a byte-order mark");
+    // The JSON library takes a NUL for the end of the text and would ignore the rest.
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        throw ConfigError(name + ": not valid JSON: holds a NUL byte at offset " +
+                          std::to_string(nul));
     if (nestsTooDeep(bytes))
-        throw ConfigError(path.toStdString() + ": nested too deep: more than " +
-                          std::to_string(kDeepestNesting) + " levels of arrays and objects");
+        throw ConfigError(name + ": nested too deep: more than " + std::to_string(kDeepestNesting) +
+                          " levels of arrays and objects");
     try {
         return Json::parse(bytes.constBegin(), bytes.constEnd());
     } catch (const nlohmann::json::exception& e) {
-        throw ConfigError(path.toStdString() + ": not valid JSON: " + e.what());
+        throw ConfigError(name + ": not valid JSON: " + parseProblem(e.what()));
     }
 }
 

@@ -25,8 +25,9 @@ constexpr qint64 kLargestFile = 1024 * 1024;
 
 // Reads the whole file as strict UTF-8 JSON (a byte-order mark is not accepted).
 // Throws ConfigError naming the file when it cannot be opened, read or parsed,
-// is no regular file, is larger than kLargestFile or nests deeper than
-// kDeepestNesting.
-Json readFile(const QString& path);
+// holds a NUL byte, is no regular file, is larger than kLargestFile or nests
+// deeper than kDeepestNesting. The error names it `shownAs` when that is given
+// (a path made of outside text, cut for printing), else its path.
+Json readFile(const QString& path, const QString& shownAs = {});
 
 } // namespace vestrel::json_io

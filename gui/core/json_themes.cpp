@@ -17,6 +17,10 @@ struct ClassValues {
     QString jsonFile;
     QString currentDir;
     QString settingsPath;
+    // The two paths as lines and messages show them: the name part is text
+    // from the settings, shown cut like any other.
+    QString shownJsonFile;
+    QString shownPath;
 };
 
 std::optional<ClassValues>& classValues() {
@@ -28,13 +32,20 @@ ClassValues computeClassValues() {
     ClassValues values;
     values.settings = Settings();
     const QString name = configString(values.settings, {"theme_name"});
-    // The name is a base name inside the themes folder, never a path of its own.
-    if (name.isEmpty() || name.contains('/') || name.contains(QLatin1String("..")))
-        detail::badValue(values.settings.file, {"theme_name"},
-                         "must name a file in gui/themes, not \"" + name.toStdString() + "\"");
+    // The name is a base name inside the themes folder, never a path of its own;
+    // a control character (a NUL ends the name) would name another file than
+    // the one written.
+    if (name.isEmpty() || name.contains('/') || name.contains(QLatin1String("..")) ||
+        holdsControlCharacters(name))
+        throw configValueError(values.settings.file, {"theme_name"},
+                               "must name a file in gui/themes, not \"" +
+                                   printable(name).toStdString() + "\"");
     values.jsonFile = QStringLiteral("gui/themes/") + name + QStringLiteral(".json");
     values.currentDir = paths::coreFolder();
     values.settingsPath = paths::normalise(paths::join(values.currentDir, values.jsonFile));
+    values.shownJsonFile =
+        QStringLiteral("gui/themes/") + printable(name) + QStringLiteral(".json");
+    values.shownPath = paths::normalise(paths::join(values.currentDir, values.shownJsonFile));
     return values;
 }
 
@@ -62,10 +73,10 @@ QString Themes::settings_path() {
 void Themes::firstLoad() {
     classValues().reset();
     ClassValues values = computeClassValues();
-    printLine(values.jsonFile);
+    printLine(values.shownJsonFile);
     if (!QFileInfo(values.settingsPath).isFile())
-        printLine(QStringLiteral("WARNING: \"") + values.jsonFile +
-                  QStringLiteral("\" not found! check in the folder ") + values.settingsPath);
+        printLine(QStringLiteral("WARNING: \"") + values.shownJsonFile +
+                  QStringLiteral("\" not found! check in the folder ") + values.shownPath);
     classValues() = std::move(values);
 }
 
@@ -78,8 +89,8 @@ void Themes::serialize() const {
 }
 
 void Themes::deserialize() {
-    file = settings_path();
-    items = json_io::readFile(file);
+    file = ensureClassValues().shownPath;
+    items = json_io::readFile(settings_path(), file);
 }
 
 void Themes::resetForTesting() {

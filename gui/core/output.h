@@ -9,4 +9,13 @@ namespace vestrel {
 void printLine(const QString& line);
 void printErrorLine(const QString& line);
 
+// Text from outside the program (a value or name from the settings, theme or
+// panel file, a line of the state file) as a printed line shows it: cut after
+// 40 characters with "[...]", so a huge value cannot flood the terminal, and
+// the controls a terminal may act on (C0, DEL, C1) as \xNN escapes.
+QString printable(const QString& text);
+
+// True when the text holds a character that printable escapes.
+bool holdsControlCharacters(const QString& text);
+
 } // namespace vestrel

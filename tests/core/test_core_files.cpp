@@ -84,6 +84,7 @@ private slots:
     void themesFirstLoadFailsWithoutSettings();
     void themeNameMustStayInItsFolder_data();
     void themeNameMustStayInItsFolder();
+    void longThemeNameIsShownCut();
     void themeNameKeptForTheRun();
     void themeColourLookUp();
 
@@ -104,8 +105,8 @@ private slots:
     void fullDiskKeepsTheJsonFile();
     void readFileLimitsNesting_data();
     void readFileLimitsNesting();
-    void deepNestingInEachFile_data();
-    void deepNestingInEachFile();
+    void damagedTextInEachFile_data();
+    void damagedTextInEachFile();
     void readFromJsonNullOnMissingOrMalformed_data();
     void readFromJsonNullOnMissingOrMalformed();
     void shippedDataFilesHoldEveryKey();
@@ -228,6 +229,17 @@ void TestCoreFiles::settingsConstructionFailures_data() {
     QTest::newRow("byte-order mark")
         << true << QByteArray("\xEF\xBB\xBF{\"a\": 1}") << "byte-order mark";
     QTest::newRow("not UTF-8") << true << QByteArray("{\"a\": \"\xFF\xFE\"}") << "not valid JSON";
+    // The JSON reader takes a NUL byte for the end of the text.
+    QTest::newRow("NUL after the value")
+        << true << QByteArray("{\"a\": 1}\0this is not JSON }}}", 29)
+        << "not valid JSON: holds a NUL byte at offset 8";
+    QTest::newRow("NUL before the value")
+        << true << QByteArray("\0{\"a\": 1}", 9) << "not valid JSON: holds a NUL byte at offset 0";
+    // The text the reader last read comes from the file: cut and escaped.
+    QTest::newRow("unended text of 100,000 characters")
+        << true << "{\"a\": \"" + QByteArray(100000, 'x')
+        << "last read: '\"" + QString(39, 'x') + "[...]'";
+    QTest::newRow("DEL in a literal") << true << QByteArray("{\"a\": tru\x7f}") << "tru\\x7f'";
 }
 
 void TestCoreFiles::settingsConstructionFailures() {
@@ -244,6 +256,7 @@ void TestCoreFiles::settingsConstructionFailures() {
         const QString message = QString::fromUtf8(e.what());
         QVERIFY2(message.contains(app.settingsFile()), qPrintable(message));
         QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.size() < app.settingsFile().size() + 300, "a message as long as the file");
     }
 }
 
@@ -316,17 +329,30 @@ void TestCoreFiles::themesFirstLoadFailsWithoutSettings() {
 
 void TestCoreFiles::themeNameMustStayInItsFolder_data() {
     QTest::addColumn<QByteArray>("settings");
-    QTest::newRow("missing") << QByteArray(R"({"app_name": "x"})");
-    QTest::newRow("not a text") << QByteArray(R"({"theme_name": 3})");
-    QTest::newRow("empty") << QByteArray(R"({"theme_name": ""})");
-    QTest::newRow("parent folder") << QByteArray(R"({"theme_name": "../../settings/settings"})");
-    QTest::newRow("dot dot alone") << QByteArray(R"({"theme_name": ".."})");
-    QTest::newRow("absolute") << QByteArray(R"({"theme_name": "/etc/passwd"})");
-    QTest::newRow("subfolder") << QByteArray(R"({"theme_name": "a/b"})");
+    QTest::addColumn<QString>("shown"); // the name as the refusal shows it; empty: not checked
+    QTest::newRow("missing") << QByteArray(R"({"app_name": "x"})") << "";
+    QTest::newRow("not a text") << QByteArray(R"({"theme_name": 3})") << "";
+    QTest::newRow("empty") << QByteArray(R"({"theme_name": ""})") << "";
+    QTest::newRow("parent folder")
+        << QByteArray(R"({"theme_name": "../../settings/settings"})") << "../../settings/settings";
+    QTest::newRow("dot dot alone") << QByteArray(R"({"theme_name": ".."})") << "..";
+    QTest::newRow("absolute") << QByteArray(R"({"theme_name": "/etc/passwd"})") << "/etc/passwd";
+    QTest::newRow("subfolder") << QByteArray(R"({"theme_name": "a/b"})") << "a/b";
+    // A control character names another file than the one the user wrote, and
+    // a terminal would act on it in every line that shows the name.
+    QTest::newRow("terminal controls")
+        << QByteArray(R"({"theme_name": "a\u001b]0;x\u0007b"})") << "a\\x1b]0;x\\x07b";
+    QTest::newRow("NUL") << QByteArray(R"({"theme_name": "a\u0000b"})") << "a\\x00b";
+    QTest::newRow("DEL") << QByteArray(R"({"theme_name": "a\u007f"})") << "a\\x7f";
+    QTest::newRow("C1 control") << QByteArray(R"({"theme_name": "a\u009b2J"})") << "a\\x9b2J";
+    QTest::newRow("long and leaving the folder")
+        << "{\"theme_name\": \"../" + QByteArray(100000, 'x') + "\"}"
+        << "../" + QString(37, 'x') + "[...]";
 }
 
 void TestCoreFiles::themeNameMustStayInItsFolder() {
     QFETCH(QByteArray, settings);
+    QFETCH(QString, shown);
     AppFolder app;
     app.writeSettings(settings);
     test::CaptureOutput out;
@@ -335,9 +361,38 @@ void TestCoreFiles::themeNameMustStayInItsFolder() {
         QFAIL("the first load should fail");
     } catch (const ConfigError& e) {
         QVERIFY2(QString(e.what()).contains("theme_name"), e.what());
+        if (!shown.isEmpty())
+            QCOMPARE(QString(e.what()), app.settingsFile() +
+                                            ": key 'theme_name' must name a file in gui/themes, "
+                                            "not \"" +
+                                            shown + "\"");
     }
     out.restore();
     QCOMPARE(out.text(), QString());
+}
+
+// A long name is cut where the start-up lines and the theme file's errors show
+// it; the file read is still the one the whole name gives.
+void TestCoreFiles::longThemeNameIsShownCut() {
+    AppFolder app;
+    const QString name(100000, 'x');
+    app.writeSettings("{\"theme_name\": \"" + name.toLatin1() + "\"}");
+    const QString shown = "gui/themes/" + QString(40, 'x') + "[...].json";
+    test::CaptureOutput out;
+    Settings::firstLoad();
+    Themes::firstLoad();
+    out.restore();
+    QCOMPARE(out.lines(),
+             (QStringList{shown, "WARNING: \"" + shown + "\" not found! check in the folder " +
+                                     app.core() + "/" + shown}));
+    QCOMPARE(Themes::settings_path(), app.themeFile(name));
+    try {
+        Themes theme;
+        QFAIL("no file has that name");
+    } catch (const ConfigError& e) {
+        QCOMPARE(QString(e.what()), app.core() + "/" + shown + ": cannot open: " +
+                                        QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+    }
 }
 
 void TestCoreFiles::themeNameKeptForTheRun() {
@@ -372,8 +427,11 @@ void TestCoreFiles::configValuesCheckTypes_data() {
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("says"); // part of the message, when it fails
     QTest::newRow("int") << "int" << QByteArray(R"({"a": {"b": 3}})") << true << "";
-    QTest::newRow("int as text") << "int" << QByteArray(R"({"a": {"b": "3"}})") << false << "";
-    QTest::newRow("int as double") << "int" << QByteArray(R"({"a": {"b": 3.5}})") << false << "";
+    // A value of another type is shown again, as the file wrote it.
+    QTest::newRow("int as text") << "int" << QByteArray(R"({"a": {"b": "3"}})") << false
+                                 << "key 'a.b' must be an integer, not string \"3\"";
+    QTest::newRow("int as double") << "int" << QByteArray(R"({"a": {"b": 3.5}})") << false
+                                   << "key 'a.b' must be an integer, not number 3.5";
     QTest::newRow("int missing") << "int" << QByteArray(R"({"a": {}})") << false << "";
     // A parent of another type is named as the fault, not its missing child.
     QTest::newRow("parent not object")
@@ -383,10 +441,13 @@ void TestCoreFiles::configValuesCheckTypes_data() {
     QTest::newRow("parent is null") << "pair" << QByteArray(R"({"a": null})") << false
                                     << "key 'a' is not an object (found null)";
     QTest::newRow("bool") << "bool" << QByteArray(R"({"a": {"b": true}})") << true << "";
-    QTest::newRow("bool as int") << "bool" << QByteArray(R"({"a": {"b": 1}})") << false << "";
+    QTest::newRow("bool as int") << "bool" << QByteArray(R"({"a": {"b": 1}})") << false
+                                 << "key 'a.b' must be a boolean, not number 1";
     QTest::newRow("string") << "string" << QByteArray(R"({"a": {"b": "x"}})") << true << "";
-    QTest::newRow("string as null")
-        << "string" << QByteArray(R"({"a": {"b": null}})") << false << "";
+    QTest::newRow("string as null") << "string" << QByteArray(R"({"a": {"b": null}})") << false
+                                    << "key 'a.b' must be a string, not null";
+    QTest::newRow("string as array") << "string" << QByteArray(R"({"a": {"b": [1, "x"]}})") << false
+                                     << "key 'a.b' must be a string, not array [1,\"x\"]";
     QTest::newRow("pair") << "pair" << QByteArray(R"({"a": {"b": [1, 2]}})") << true << "";
     QTest::newRow("pair too long") << "pair" << QByteArray(R"({"a": {"b": [1, 2, 3]}})") << false
                                    << "not an array of 3 elements";
@@ -394,8 +455,29 @@ void TestCoreFiles::configValuesCheckTypes_data() {
                                  << "not an array of 1 element";
     QTest::newRow("pair of texts") << "pair" << QByteArray(R"({"a": {"b": ["1", 2]}})") << false
                                    << "element 1 (\"1\") is not an integer";
-    QTest::newRow("pair as object")
-        << "pair" << QByteArray(R"({"a": {"b": {}}})") << false << "not object";
+    QTest::newRow("pair as object") << "pair" << QByteArray(R"({"a": {"b": {}}})") << false
+                                    << "key 'a.b' must be an array of two integers, not object {}";
+    // Text from the file is shown cut and with the controls a terminal acts on
+    // escaped, as the state file's problem lines show it.
+    const QByteArray x100k(100000, 'x');
+    QTest::newRow("text of 100,000 characters in a pair")
+        << "pair"
+        << "{\"a\": {\"b\": [\"" + x100k + "\", 1]}}" << false
+        << "key 'a.b' must be an array of two integers; its element 1 (\"" + QString(39, 'x') +
+               "[...]) is not an integer";
+    QTest::newRow("text of 100,000 characters for an int")
+        << "int"
+        << "{\"a\": {\"b\": \"" + x100k + "\"}}" << false
+        << "key 'a.b' must be an integer, not string \"" + QString(39, 'x') + "[...]";
+    QTest::newRow("text of 100,000 characters for a whole number")
+        << "whole"
+        << "{\"a\": {\"b\": \"" + x100k + "\"}}" << false
+        << "key 'a.b' must be a whole number, not \"" + QString(39, 'x') + "[...]";
+    QTest::newRow("terminal controls in a text")
+        << "int"
+        << QByteArray("{\"a\": {\"b\": \"1\\u001b]0;x\\u0007\x7f\xc2\x9b"
+                      "2J\"}}")
+        << false << "key 'a.b' must be an integer, not string \"1\\u001b]0;x\\u0007\\x7f\\x9b2J\"";
     // Integers beyond int are refused, not wrapped.
     QTest::newRow("int beyond int")
         << "int" << QByteArray(R"({"a": {"b": 3000000000}})") << false << "not 3000000000";
@@ -421,6 +503,8 @@ void TestCoreFiles::configValuesCheckTypes() {
             QCOMPARE(configBool(items, {"a", "b"}, file), true);
         else if (kind == "string")
             QCOMPARE(configString(items, {"a", "b"}, file), QString("x"));
+        else if (kind == "whole")
+            QCOMPARE(configWholeNumber(items, {"a", "b"}, file, {{}, true}), 3);
         else
             QCOMPARE(configIntPair(items, {"a", "b"}, file), std::make_pair(1, 2));
         QVERIFY(ok);
@@ -430,6 +514,7 @@ void TestCoreFiles::configValuesCheckTypes() {
         QVERIFY2(message.startsWith("settings.json: "), e.what());
         QVERIFY2(message.contains("'a.b'") || message.contains("'a'"), e.what());
         QVERIFY2(message.contains(says), e.what());
+        QVERIFY2(message.size() < 200, "a message as long as the value");
     }
 }
 
@@ -692,17 +777,26 @@ void TestCoreFiles::readFileLimitsNesting() {
     }
 }
 
-// Too deep a settings or theme file ends its construction, naming the file; too
-// deep a panel file reads as null, like any damaged one.
-void TestCoreFiles::deepNestingInEachFile_data() {
+// Too deep a settings or theme file, or one holding a NUL byte, ends its
+// construction, naming the file; such a panel file reads as null, like any
+// damaged one.
+void TestCoreFiles::damagedTextInEachFile_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("settings") << "settings";
-    QTest::newRow("theme") << "theme";
-    QTest::newRow("panel") << "panel";
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("says");
+    const QByteArray withNul("{\"app_color\": {}}\0{\"WindowWidth\": 1}", 36);
+    for (const char* file : {"settings", "theme", "panel"}) {
+        QTest::addRow("%s nested too deep", file)
+            << file << deepMember(200000) << ": nested too deep";
+        QTest::addRow("%s with a NUL byte", file)
+            << file << withNul << ": not valid JSON: holds a NUL byte at offset 17";
+    }
 }
 
-void TestCoreFiles::deepNestingInEachFile() {
+void TestCoreFiles::damagedTextInEachFile() {
     QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, says);
     AppFolder app;
     app.writeSettings(R"({"theme_name": "t"})");
     app.writeTheme("t", R"({"app_color": {}})");
@@ -711,7 +805,7 @@ void TestCoreFiles::deepNestingInEachFile() {
     const QString path = file == "settings" ? app.settingsFile()
                          : file == "theme"  ? app.themeFile("t")
                                             : panel;
-    writeBytes(path, deepMember(200000));
+    writeBytes(path, bytes);
     test::CaptureOutput out;
     try {
         Settings::firstLoad();
@@ -720,7 +814,7 @@ void TestCoreFiles::deepNestingInEachFile() {
         QVERIFY2(file == "panel", "the file was read");
     } catch (const ConfigError& e) {
         QVERIFY2(file != "panel", e.what());
-        QVERIFY2(QString(e.what()).startsWith(path + ": nested too deep"), e.what());
+        QVERIFY2(QString(e.what()).startsWith(path + says), e.what());
     }
     out.restore();
     test::CaptureOutput quiet;
@@ -736,6 +830,7 @@ void TestCoreFiles::readFromJsonNullOnMissingOrMalformed_data() {
     QTest::newRow("missing") << false << QByteArray();
     QTest::newRow("malformed") << true << QByteArray("{\"WindowWidth\": ");
     QTest::newRow("byte-order mark") << true << QByteArray("\xEF\xBB\xBF{}");
+    QTest::newRow("NUL after the value") << true << QByteArray("{\"WindowWidth\": 1}\0junk", 23);
 }
 
 void TestCoreFiles::readFromJsonNullOnMissingOrMalformed() {

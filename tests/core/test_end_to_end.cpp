@@ -264,6 +264,13 @@ public:
     QString panelPath() const { return path() + "/gui/core/settings/pannel.json"; }
 };
 
+// The settings or theme file the program ships, as its bytes.
+QByteArray realFile(const QString& file) {
+    return readBytes(QStringLiteral(VESTREL_SOURCE_DIR "/data/gui/core/") +
+                     (file == "settings" ? "settings/settings.json"
+                                         : "gui/themes/vestrel_dark.json"));
+}
+
 const QByteArray storedFile = "[DEFAULT]\nmicvolume = 40\nmicint = 1\nmic20db = 1\nmic48v = 1\n"
                               "speakervolume = -30\nmutestatus = 1\ndimstatus = 0\n\n";
 
@@ -377,6 +384,29 @@ private slots:
         QTest::newRow("left menu sizes that overflow their sum")
             << "settings" << QByteArray::fromStdString(vestrel::json_io::writtenForm(sizes))
             << ": key 'left_menu_content_margins' must not exceed 32767 pixels, not 1500000000";
+        // The parser would stop at the NUL and take the text before it.
+        QTest::newRow("settings with a NUL byte")
+            << "settings" << realFile("settings") + QByteArray("\0this is not JSON }}}", 21)
+            << ": not valid JSON: holds a NUL byte at offset " +
+                   QString::number(realFile("settings").size());
+        QTest::newRow("theme with a NUL byte")
+            << "theme" << realFile("theme") + QByteArray("\0}}}", 4)
+            << ": not valid JSON: holds a NUL byte at offset " +
+                   QString::number(realFile("theme").size());
+        // Text from the file is shown cut and escaped: a terminal must not act
+        // on it, nor take a line the size of the file.
+        vestrel::Json controls = vestrel::test::TempAppFolder::realSettings();
+        controls["theme_name"] = "a\x1b]0;x\x07"
+                                 "b";
+        QTest::newRow("theme name with terminal controls")
+            << "settings" << QByteArray::fromStdString(vestrel::json_io::writtenForm(controls))
+            << ": key 'theme_name' must name a file in gui/themes, not \"a\\x1b]0;x\\x07b\"";
+        vestrel::Json longText = vestrel::test::TempAppFolder::realSettings();
+        longText["startup_size"] = vestrel::Json::array({std::string(100000, 'x'), 1});
+        QTest::newRow("size of 100,000 characters")
+            << "settings" << QByteArray::fromStdString(vestrel::json_io::writtenForm(longText))
+            << ": key 'startup_size' must be an array of two integers; its element 1 (\"" +
+                   QString(39, 'x') + "[...]) is not an integer";
     }
     void unusableFileEndsStartup() {
         QFETCH(QString, file);
@@ -391,6 +421,9 @@ private slots:
         run.startWithoutDevice();
         QVERIFY(run.finish());
         QCOMPARE(run.process.exitCode(), 1);
+        static const QRegularExpression control("[\\x00-\\x09\\x0b-\\x1f\\x7f-\\x9f]");
+        QVERIFY2(!run.out.contains(control),
+                 qPrintable(run.out.toUtf8().toPercentEncoding(" /\n")));
         QCOMPARE(run.errorLines(), QStringList{path + says});
     }
 

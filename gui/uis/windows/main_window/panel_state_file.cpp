@@ -2,6 +2,7 @@
 
 #include "gui/core/config_value.h"
 #include "gui/core/errors.h"
+#include "gui/core/output.h"
 #include "gui/core/whole_file.h"
 
 #include <QDir>
@@ -32,29 +33,6 @@ template <typename Fn> void forEachLine(const QByteArray& text, Fn&& use) {
             ++stop;
         start = stop + 1;
     }
-}
-
-// Characters of file text shown in a printed line; the rest is cut.
-constexpr qsizetype kShownCharacters = 40;
-
-// File text as a printed line shows it: cut short, so a huge line cannot
-// flood the terminal, and the controls a terminal may act on (C0, DEL, C1)
-// as \xNN escapes.
-QString printable(const QString& text) {
-    qsizetype shown = std::min(text.size(), kShownCharacters);
-    if (shown < text.size() && text[shown - 1].isHighSurrogate())
-        --shown;
-    QString out;
-    for (qsizetype i = 0; i < shown; ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x20 || (c >= 0x7f && c <= 0x9f))
-            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
-        else
-            out += text[i];
-    }
-    if (shown < text.size())
-        out += QStringLiteral("[...]");
-    return out;
 }
 
 // True when the path is a regular file of exactly these bytes. Read no

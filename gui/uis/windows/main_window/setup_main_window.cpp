@@ -39,7 +39,7 @@ QString color(const MainWindow& window, const char* key) {
 // The title text: a number or a boolean stands as its JSON text (42 gives "42");
 // any other type but a string is refused.
 QString appName(const MainWindow& window) {
-    const Json& v = detail::lookUp(window.settings.items, {"app_name"}, window.settings.file);
+    const Json& v = configValue(window.settings, {"app_name"});
     if (v.is_number() || v.is_boolean())
         return QString::fromStdString(v.dump());
     return configString(window.settings, {"app_name"});

@@ -48,7 +48,7 @@ int recordCode(const Json& info, const char* key) {
 // A knob value of the record; null means none was recorded and leaves the knob
 // as it is.
 template <typename Knob> void restoreKnob(const Knob& knob, const Json& info, const char* key) {
-    if (detail::lookUp(info, {key}, recordSource).is_null() || !knob)
+    if (configValue(info, {key}, recordSource).is_null() || !knob)
         return;
     knob->set_value(configWholeNumber(info, {key}, recordSource));
 }
@@ -58,7 +58,7 @@ template <typename Knob> void restoreKnob(const Knob& knob, const Json& info, co
 template <typename Button>
 void restoreMute(std::optional<bool>& field, const Button& button, const Json& info,
                  const char* key) {
-    if (detail::lookUp(info, {key}, recordSource).is_null())
+    if (configValue(info, {key}, recordSource).is_null())
         return;
     const bool state = configTruthValue(info, {key}, recordSource);
     field = state;
@@ -111,7 +111,7 @@ void buildGroup(MainWindow& window, const Json& data, const Group& group) {
             const int start = configWholeNumber(data, {"START_NUM"}, source,
                                                 {WholeNumberForms::Fraction::CutTowardZero, true});
             if (start > 0 && i > INT_MAX - start)
-                detail::badValue(source, {"START_NUM"}, "puts the strip index beyond int");
+                throw configValueError(source, {"START_NUM"}, "puts the strip index beyond int");
             options.index = i + start;
         }
         options.listIndex = i;

@@ -31,11 +31,11 @@ const char rightBgStyle[] = "\n        #content_area_right_bg_frame {{\n"
 
 // A font size may be written with decimals; anything but a number is an error.
 StyleNumber configNumber(const ConfigItems& settings, std::initializer_list<const char*> keys) {
-    const Json& v = detail::lookUp(settings.items, keys, settings.file);
+    const Json& v = configValue(settings, keys);
     if (v.is_number_integer())
         return configInt(settings, keys);
     if (!v.is_number_float())
-        detail::wrongType(settings.file, keys, "a number", v);
+        throw configTypeError(settings.file, keys, "a number", v);
     return v.get<double>();
 }
 
