@@ -4,37 +4,40 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QHash>
 #include <QObject>
-#include <QString>
+#include <QSet>
 #include <QWidget>
 
 namespace vestrel::test {
 
 // While installed, records every widget that changes its parent after it was
-// made. A widget gets its parent inside QWidget's own constructor, while it is
-// still only a QWidget; a parent change seen while the object already has its
-// own class is a move after it was made.
+// made. QWidget's constructor sends the widget its Create event after it has
+// taken the parent it was given; a parent change after that event is a move.
 class MovedWidgets : public QObject {
 public:
     MovedWidgets() { qApp->installEventFilter(this); }
     ~MovedWidgets() override { qApp->removeEventFilter(this); }
 
-    // Whether `w` changed its parent after it was made while this was installed.
-    bool moved(const QWidget* w) const {
-        return moves_.value(w) == QLatin1String(w->metaObject()->className());
-    }
+    // Whether `w`, made while this was installed, changed its parent since.
+    bool moved(const QWidget* w) const { return moved_.contains(w); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ParentChange && watched->isWidgetType())
-            moves_.insert(watched, QLatin1String(watched->metaObject()->className()));
+        if (!watched->isWidgetType())
+            return false;
+        if (event->type() == QEvent::Create) {
+            // A new widget, perhaps at the address of one deleted before.
+            made_.insert(watched);
+            moved_.remove(watched);
+        } else if (event->type() == QEvent::ParentChange && made_.contains(watched)) {
+            moved_.insert(watched);
+        }
         return false;
     }
 
 private:
-    // The class each widget had at its latest parent change.
-    QHash<const QObject*, QString> moves_;
+    QSet<const QObject*> made_;
+    QSet<const QObject*> moved_;
 };
 
 } // namespace vestrel::test
