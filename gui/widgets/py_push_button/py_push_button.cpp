@@ -148,8 +148,9 @@ void PyPushButton::mousePressEvent(QMouseEvent* event) {
         setStyleSheet(
             pushButtonStyle(font_color_enable, font_size, radius, presetColor, presetColor));
         savePreset();
-        timer = std::make_unique<QTimer>();
-        connect(timer.get(), &QTimer::timeout, this, [this] {
+        delete timer; // with its pending time-out
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] {
             guardEvent("PyPushButton.closeSavePreset", [this] { closeSavePreset(); });
         });
         timer->start(presetFlashMs);
