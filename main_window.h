@@ -56,6 +56,7 @@ public:
     void storePannelData();
     void restorePannelData();
 
+    // A hidden top-level window of its own, so no widget parent owns it.
     std::unique_ptr<TrayIcon> tray_icon;
     QIcon icon;
     ConfigItems settings;

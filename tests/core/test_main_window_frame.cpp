@@ -17,6 +17,7 @@
 
 #include "support/capture_output.h"
 #include "support/chrome_host.h"
+#include "support/moved_widgets.h"
 
 #include <QAction>
 #include <QLabel>
@@ -34,6 +35,7 @@ class MainWindowFrameTest : public test::MainWindowTestCase {
     Q_OBJECT
 private slots:
     void panelPage() {
+        test::MovedWidgets moves;
         start();
         QCOMPARE(window->windowTitle(), QStringLiteral("Vestrel "));
         QCOMPARE(window->ui.title_bar->title_label->text(), QStringLiteral("Vestrel Audio Mixer"));
@@ -57,7 +59,18 @@ private slots:
         QCOMPARE(G_MONITOR_MUTE_BUTTON[0], window->mute_button);
         QCOMPARE(window->ui.load_pages->pages->currentWidget(), window->ui.load_pages->page_1);
         QCOMPARE(window->ui.right_column->menus->currentWidget(), window->ui.right_column->menu_1);
-        QVERIFY(window->ui.load_pages->page_1->isAncestorOf(window->speaker_knob));
+        // Every control is made under the first page, in the order it stands
+        // there; none is moved in after it was made.
+        QWidget* page = window->ui.load_pages->page_1;
+        const QList<QWidget*> controls = {
+            window->inputLable,      window->micKnob,     window->microphoneLabel,
+            window->mic_intr_button, window->Button_20db, window->Button_48V,
+            window->speaker_knob,    window->mute_button, window->DIM_button};
+        QCOMPARE(page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly), controls);
+        for (QWidget* control : controls)
+            QVERIFY2(!moves.moved(control),
+                     qPrintable(control->metaObject()->className() + QStringLiteral(" ") +
+                                control->objectName()));
         // The input column sits left of the speaker knob, the buttons below it.
         const QPoint mic = window->micKnob->mapTo(window.get(), QPoint());
         const QPoint speaker = window->speaker_knob->mapTo(window.get(), QPoint());

@@ -92,6 +92,7 @@ private slots:
         standAt(ui.right_column_frame, right);
         MainFunctions::start_box_animation(*s.host, left, right, direction);
         QVERIFY(s.host->group);
+        QCOMPARE(s.host->group->parent(), s.host->mainWindow());
         QCOMPARE(s.host->left_box->easingCurve().type(), QEasingCurve::InOutQuart);
         QCOMPARE(s.host->left_box->duration(), 60);
         QCOMPARE(s.host->left_box->targetObject(), ui.left_column_frame);
@@ -137,7 +138,7 @@ private slots:
         QVERIFY(s.ready);
         UI_MainWindow& ui = s.host->ui;
         MainFunctions::toggle_left_column(*s.host);
-        QPointer<QParallelAnimationGroup> first = s.host->group.get();
+        QPointer<QParallelAnimationGroup> first = s.host->group;
         // Half way through the quartic ease, the column is half open.
         holdAt(*first, 200);
         QCOMPARE(ui.left_column_frame->minimumWidth(), 120);

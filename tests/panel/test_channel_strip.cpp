@@ -4,6 +4,7 @@
 #include "gui/uis/windows/main_window/GLOBAL.h"
 #include "gui/uis/windows/main_window/channel_strip.h"
 #include "gui/widgets/py_slider/py_slider.h"
+#include "support/moved_widgets.h"
 
 #include <QLabel>
 #include <QSlider>
@@ -18,6 +19,7 @@ class TestChannelStrip : public QObject {
 
 private slots:
     void optionsShowUp();
+    void partsMadeUnderTheStrip();
     void levelFollowsSharedArray_data();
     void levelFollowsSharedArray();
     void firstLevelShownAtConstruction();
@@ -50,6 +52,19 @@ void TestChannelStrip::optionsShowUp() {
     QVERIFY(strip.options().isOutput);
     // The name sits above the fader.
     QVERIFY(strip.name_label->geometry().bottom() <= strip.fader->geometry().top());
+}
+
+void TestChannelStrip::partsMadeUnderTheStrip() {
+    test::MovedWidgets moves;
+    QWidget parent;
+    auto* strip = new ChannelStrip(ChannelStripOptions(), &parent);
+    QCOMPARE(strip->parentWidget(), &parent);
+    QVERIFY(!moves.moved(strip));
+    const QList<QWidget*> parts = {strip->name_label, strip->fader, strip->meter_label};
+    for (QWidget* part : parts) {
+        QCOMPARE(part->parentWidget(), strip);
+        QVERIFY2(!moves.moved(part), part->metaObject()->className());
+    }
 }
 
 void TestChannelStrip::levelFollowsSharedArray_data() {
@@ -117,11 +132,12 @@ void TestChannelStrip::defaultFactoryBuildsWithTheOptions() {
     ChannelStripOptions options;
     options.trackName = QStringLiteral("IN 1");
     options.meterData = G_METER_DATA.INPUT_METER;
-    std::unique_ptr<ChannelStrip> strip(channelStripFactory()(options));
+    QWidget parent;
+    ChannelStrip* strip = channelStripFactory()(options, &parent);
     QVERIFY(strip);
     QCOMPARE(strip->name_label->text(), QStringLiteral("IN 1"));
     QCOMPARE(strip->options().meterData, G_METER_DATA.INPUT_METER);
-    QCOMPARE(strip->parentWidget(), nullptr);
+    QCOMPARE(strip->parentWidget(), &parent);
 }
 
 QTEST_MAIN(TestChannelStrip)

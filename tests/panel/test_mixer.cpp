@@ -4,6 +4,7 @@
 #include "gui/core/json_themes.h"
 #include "gui/uis/windows/main_window/mixer.h"
 #include "support/chrome_host.h"
+#include "support/moved_widgets.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
@@ -14,6 +15,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <memory>
+
 using namespace vestrel;
 
 class TestMixer : public QObject {
@@ -21,6 +24,8 @@ class TestMixer : public QObject {
 
 private slots:
     void defaultsLookAndStructure();
+    void madeUnderItsParent_data();
+    void madeUnderItsParent();
     void captionAndContentsPaintedInThemeColour();
     void stripsLineUpAndScroll();
     void shadowFollowsWidthAtTheCall();
@@ -107,6 +112,31 @@ void TestMixer::defaultsLookAndStructure() {
     QCOMPARE(mixer.scroll_area_layout->objectName(), QString("scroll_area_layout"));
     QCOMPARE(mixer.verticalLayout_5->itemAt(0)->layout(), mixer.scroll_area_layout);
     QCOMPARE(mixer.scroll_area_layout->count(), 0);
+}
+
+// Each part is made under the widget it ends in; a container made under its
+// parent has the shadow of one made apart.
+void TestMixer::madeUnderItsParent_data() {
+    QTest::addColumn<bool>("underParent");
+    QTest::newRow("made apart") << false;
+    QTest::newRow("made under its parent") << true;
+}
+
+void TestMixer::madeUnderItsParent() {
+    QFETCH(bool, underParent);
+    test::MovedWidgets moves;
+    QWidget parent;
+    auto* mixer = new Mixer(QStringLiteral("O\nU\nT"), 200, underParent ? &parent : nullptr);
+    const std::unique_ptr<Mixer> apart(underParent ? nullptr : mixer);
+    QCOMPARE(mixer->parentWidget(), underParent ? &parent : nullptr);
+    QCOMPARE(mixer->label->parentWidget(), mixer);
+    QCOMPARE(mixer->scroll_area->parentWidget(), mixer);
+    QCOMPARE(mixer->outPutScrollAreaWidgetContents->parentWidget(), mixer->scroll_area->viewport());
+    for (QWidget* w :
+         {static_cast<QWidget*>(mixer), static_cast<QWidget*>(mixer->label),
+          static_cast<QWidget*>(mixer->scroll_area), mixer->outPutScrollAreaWidgetContents})
+        QVERIFY2(!moves.moved(w), w->metaObject()->className());
+    QCOMPARE(mixer->shadow->blurRadius(), 128.0);
 }
 
 void TestMixer::captionAndContentsPaintedInThemeColour() {
@@ -230,7 +260,10 @@ void TestMixer::missingThemeColoursFailConstruction() {
 void TestMixer::frameIsEmpty() {
     Mixer_Frame plain;
     Mixer_Frame titled(QStringLiteral("OUTPUT"));
-    for (Mixer_Frame* frame : {&plain, &titled}) {
+    QWidget parent;
+    auto* child = new Mixer_Frame(QStringLiteral("OUTPUT"), &parent);
+    QCOMPARE(child->parentWidget(), &parent);
+    for (Mixer_Frame* frame : {&plain, &titled, child}) {
         QVERIFY(frame->children().isEmpty());
         QCOMPARE(frame->layout(), nullptr);
     }

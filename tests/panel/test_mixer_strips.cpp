@@ -9,6 +9,7 @@
 #include "gui/uis/windows/main_window/mixer.h"
 #include "gui/uis/windows/main_window/setup_main_window.h"
 #include "main_window.h"
+#include "support/moved_widgets.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -132,9 +133,10 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         window = session.window.get();
         QVERIFY(allListsEmpty()); // building the panel builds no strip
-        channelStripFactory() = [](const ChannelStripOptions& options) -> ChannelStrip* {
+        channelStripFactory() = [](const ChannelStripOptions& options,
+                                   QWidget* parent) -> ChannelStrip* {
             built << options;
-            return new RecordingStrip(options);
+            return new RecordingStrip(options, parent);
         };
     }
     void init() {
@@ -153,7 +155,9 @@ private slots:
         std::memset(&G_METER_DATA, 0, sizeof G_METER_DATA);
     }
     void cleanupTestCase() {
-        channelStripFactory() = [](const ChannelStripOptions& o) { return new ChannelStrip(o); };
+        channelStripFactory() = [](const ChannelStripOptions& o, QWidget* parent) {
+            return new ChannelStrip(o, parent);
+        };
         session.stop();
     }
 
@@ -210,6 +214,7 @@ private slots:
     void eachGroupGetsItsOptions() {
         QFETCH(int, group);
         const GroupCase& c = groups[group];
+        test::MovedWidgets moves;
         c.build(*window, record(2, QString(c.name) + "-"));
 
         QCOMPARE(built.size(), 2);
@@ -234,8 +239,11 @@ private slots:
         Mixer* mixer = window->*c.container;
         QCOMPARE(c.list->size(), 2);
         QCOMPARE(row(mixer), widgets(*c.list));
-        for (ChannelStrip* strip : *c.list)
+        // Made under the row's widget, never moved there.
+        for (ChannelStrip* strip : *c.list) {
             QCOMPARE(strip->parentWidget(), mixer->outPutScrollAreaWidgetContents);
+            QVERIFY(!moves.moved(strip));
+        }
     }
 
     void inputStripsShowLeftToRight() {

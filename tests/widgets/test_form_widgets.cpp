@@ -73,6 +73,7 @@ private slots:
     void comboBoxItems();
     void blankSheet_data();
     void blankSheet();
+    void blankLabelAndLayout_data();
     void blankLabelAndLayout();
     void blankShadow();
 };
@@ -198,16 +199,25 @@ void TestFormWidgets::blankSheet() {
     QCOMPARE(blank.border_radius, options.border_radius);
 }
 
+void TestFormWidgets::blankLabelAndLayout_data() {
+    QTest::addColumn<bool>("underParent");
+    QTest::newRow("made apart") << false;
+    QTest::newRow("made under its parent") << true;
+}
+
 void TestFormWidgets::blankLabelAndLayout() {
-    PyBlank blank;
-    QVERIFY(blank.parentWidget() == nullptr);
+    QFETCH(bool, underParent);
+    QWidget parent;
+    PyBlank blank(PyBlankOptions(), underParent ? &parent : nullptr);
+    QCOMPARE(blank.parentWidget(), underParent ? &parent : nullptr);
     QCOMPARE(blank.layout(), blank.layout_);
     QCOMPARE(blank.layout_->contentsMargins(), QMargins(0, 0, 0, 0));
     QCOMPARE(blank.layout_->alignment(), Qt::AlignCenter);
     QCOMPARE(blank.layout_->count(), 1);
     QCOMPARE(blank.layout_->itemAt(0)->widget(), blank.label);
     QVERIFY(blank.label->text().isEmpty());
-    // The width the new panel reported, kept after later resizes.
+    // The width a panel made apart reports, wherever it is made; kept after
+    // later resizes.
     QCOMPARE(blank.label->minimumWidth(), 640);
     blank.resize(200, 100);
     QCOMPARE(blank.label->minimumWidth(), 640);

@@ -361,6 +361,7 @@ void TestPyPushButton::presetPath() {
         QCOMPARE(f.button->shadow->isEnabled(), before != 0);
         // The red flash lasts 300 ms; its end is driven here, not waited for.
         QVERIFY(f.button->timer && f.button->timer->isActive());
+        QCOMPARE(f.button->timer->parent(), f.button.get());
         QCOMPARE(f.button->timer->interval(), 300);
         QVERIFY(f.log.isEmpty());
         vestrel::test::fireTimeout(*f.button->timer);
@@ -377,11 +378,11 @@ void TestPyPushButton::presetPressesRestartTheTimer() {
     Fixture f(true);
     vestrel::test::CaptureOutput out(STDOUT_FILENO);
     f.click(Qt::LeftButton, Qt::ControlModifier);
-    const QPointer<QTimer> first = f.button->timer.get();
+    const QPointer<QTimer> first = f.button->timer;
     QVERIFY(first && first->isActive());
     f.click(Qt::LeftButton, Qt::ControlModifier);
     // The second press starts the flash anew: no other timer is left to fire.
-    QVERIFY(first.isNull() || first == f.button->timer.get());
+    QVERIFY(first.isNull() || first == f.button->timer);
     QVERIFY(f.button->timer->isActive());
     QCOMPARE(f.button->timer->interval(), 300);
     // An ordinary press during the flash toggles at once.

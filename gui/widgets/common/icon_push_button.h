@@ -22,8 +22,14 @@ namespace vestrel {
 // Where a widget's own parent means something else (the main window, the
 // tooltip's reference, the frame the left menu animates), the Qt parent is
 // named owner. A widget is made under the parent it ends with, in the order it
-// stands there; one kept but placed nowhere is a hidden child. Only a layout
-// that places a widget re-parents it, and no destructor deletes children.
+// stands there; one kept but placed nowhere is a hidden child. A look sized
+// from the width when made takes the width of a widget made apart
+// (new_widget_width.h), so it is the same under any parent. Timers and
+// animation groups are children of the widget or window they serve, and no
+// destructor deletes children. Two cases stay outside the tree, held in a
+// unique_ptr: the tray icon, a hidden top-level window of its own, and the
+// left menu with its frame, built but placed nowhere, which a widget parent
+// would put into the window tree.
 
 // The arguments the fixed-size icon buttons share, with their common defaults.
 struct IconButtonOptions {

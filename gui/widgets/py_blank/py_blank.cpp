@@ -1,6 +1,7 @@
 #include "gui/widgets/py_blank/py_blank.h"
 
 #include "gui/core/style_template.h"
+#include "gui/widgets/common/new_widget_width.h"
 #include "gui/widgets/drop_shadow.h"
 
 namespace vestrel {
@@ -29,8 +30,8 @@ PyBlank::PyBlank(const Options& o, QWidget* parent)
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setAlignment(Qt::AlignCenter);
     label = new QLabel(this);
-    // Set once from the width of this moment; nothing renews it on resize.
-    label->setMinimumWidth(width());
+    // Set once, from the width of a panel made apart; nothing renews it on resize.
+    label->setMinimumWidth(newWidgetWidth);
     layout_->addWidget(label);
     setStyleSheet(blankStyle(background_color, border_radius));
 }

@@ -4,6 +4,7 @@
 #include "gui/core/hooks.h"
 #include "gui/core/output.h"
 #include "gui/core/style_template.h"
+#include "gui/widgets/common/new_widget_width.h"
 #include "gui/widgets/drop_shadow.h"
 
 #include <QColor>
@@ -31,10 +32,6 @@ const char style[] = "\n"
 namespace {
 const QString presetColor = QStringLiteral("#FF0000");
 constexpr int presetFlashMs = 300;
-// The width Qt gives a widget made without a parent. A new button's glow is
-// sized from it whatever it is made under, as it was when every button was
-// made apart and placed later.
-constexpr int newWidgetWidth = 640;
 } // namespace
 
 QString pushButtonStyle(const QString& fontColor, int fontSize, int radius, const QString& bgColor,
@@ -151,8 +148,9 @@ void PyPushButton::mousePressEvent(QMouseEvent* event) {
         setStyleSheet(
             pushButtonStyle(font_color_enable, font_size, radius, presetColor, presetColor));
         savePreset();
-        timer = std::make_unique<QTimer>();
-        connect(timer.get(), &QTimer::timeout, this, [this] {
+        delete timer; // with its pending time-out
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this] {
             guardEvent("PyPushButton.closeSavePreset", [this] { closeSavePreset(); });
         });
         timer->start(presetFlashMs);

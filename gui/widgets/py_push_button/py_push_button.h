@@ -7,7 +7,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
 namespace vestrel {
 
@@ -68,7 +67,7 @@ public:
     // Null once another graphics effect has replaced (and deleted) it.
     QPointer<QGraphicsDropShadowEffect> shadow;
     bool touched = false;
-    std::unique_ptr<QTimer> timer;
+    QPointer<QTimer> timer; // a child of the button
 
     // `pressed` is the base class's signal, hence the suffix.
     std::function<void(bool)> pressedHook = [](bool) {};

@@ -8,7 +8,8 @@
 
 namespace vestrel {
 
-ChannelStrip::ChannelStrip(const Options& options) : QWidget(nullptr), options_(options) {
+ChannelStrip::ChannelStrip(const Options& options, QWidget* parent)
+    : QWidget(parent), options_(options) {
     setObjectName(QStringLiteral("channel_strip_%1").arg(options.listIndex));
     setFixedHeight(options.height);
     setFixedWidth(60);
@@ -17,7 +18,7 @@ ChannelStrip::ChannelStrip(const Options& options) : QWidget(nullptr), options_(
     column->setContentsMargins(2, 2, 2, 2);
     column->setSpacing(2);
 
-    name_label = new QLabel(options.trackName);
+    name_label = new QLabel(options.trackName, this);
     name_label->setAlignment(Qt::AlignCenter);
     name_label->setToolTip(options.basicName);
     column->addWidget(name_label);
@@ -26,10 +27,10 @@ ChannelStrip::ChannelStrip(const Options& options) : QWidget(nullptr), options_(
     fo.min_value = options.min_value;
     fo.max_value = options.max_value;
     fo.handle_border_image = QStringLiteral("url(") + options.fader_png + QStringLiteral(")");
-    fader = new PySlider(fo);
+    fader = new PySlider(fo, this);
     column->addWidget(fader, 1);
 
-    meter_label = new QLabel;
+    meter_label = new QLabel(this);
     meter_label->setAlignment(Qt::AlignCenter);
     column->addWidget(meter_label);
     readMeter();
@@ -48,8 +49,8 @@ void ChannelStrip::readMeter() {
 }
 
 ChannelStripFactory& channelStripFactory() {
-    static ChannelStripFactory factory = [](const ChannelStripOptions& options) {
-        return new ChannelStrip(options);
+    static ChannelStripFactory factory = [](const ChannelStripOptions& options, QWidget* parent) {
+        return new ChannelStrip(options, parent);
     };
     return factory;
 }

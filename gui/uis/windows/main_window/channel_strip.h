@@ -40,7 +40,7 @@ class ChannelStrip : public QWidget {
 public:
     using Options = ChannelStripOptions;
 
-    explicit ChannelStrip(const Options& options);
+    explicit ChannelStrip(const Options& options, QWidget* parent = nullptr);
 
     // Reads this strip's level from the shared meter array. Virtual so that a
     // strip of another look can read its level its own way; the constructor
@@ -62,9 +62,10 @@ private:
     float meterLevel_ = 0.0f;
 };
 
-// Builds the strips of the strip builders; tests may replace it to see what a
-// builder asked for.
-using ChannelStripFactory = std::function<ChannelStrip*(const ChannelStripOptions&)>;
+// Builds the strips of the strip builders under the given parent; tests may
+// replace it to see what a builder asked for.
+using ChannelStripFactory =
+    std::function<ChannelStrip*(const ChannelStripOptions&, QWidget* parent)>;
 ChannelStripFactory& channelStripFactory();
 
 } // namespace vestrel

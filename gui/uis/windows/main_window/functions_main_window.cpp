@@ -9,6 +9,7 @@
 #include <QEasingCurve>
 #include <QFrame>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -97,7 +98,8 @@ void start_box_animation(MainWindowHost& window, int left_box_width, int right_b
         widthAnimation(window.ui.right_column_frame, time_animation, right_box_width, ends.right);
 
     // Replacing the group stops the earlier pair where it stands and frees it.
-    window.group = std::make_unique<QParallelAnimationGroup>();
+    delete window.group;
+    window.group = new QParallelAnimationGroup(window.mainWindow());
     window.left_box = left_box;
     window.right_box = right_box;
     window.group->addAnimation(left_box);

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QPropertyAnimation>
 
-#include <memory>
 #include <optional>
 
 class QMainWindow;
@@ -42,10 +41,11 @@ public:
     std::optional<QPoint> dragPos;
 
     // The side-column animations of the latest start; each start replaces them,
-    // and replacing the group stops and frees the earlier pair.
+    // and replacing the group stops and frees the earlier pair. The group is a
+    // child of the main window.
     QPointer<QPropertyAnimation> left_box;
     QPointer<QPropertyAnimation> right_box;
-    std::unique_ptr<QParallelAnimationGroup> group;
+    QPointer<QParallelAnimationGroup> group;
 };
 
 } // namespace vestrel

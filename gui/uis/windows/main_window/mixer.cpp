@@ -1,5 +1,6 @@
 #include "gui/uis/windows/main_window/mixer.h"
 
+#include "gui/widgets/common/new_widget_width.h"
 #include "gui/widgets/drop_shadow.h"
 
 #include "gui/core/json_themes.h"
@@ -54,7 +55,7 @@ const char scrollAreaStyle[] =
 
 } // namespace
 
-Mixer::Mixer(const QString& title, int height) : QWidget(nullptr) {
+Mixer::Mixer(const QString& title, int height, QWidget* parent) : QWidget(parent) {
     themes = Themes();
     setObjectName(QStringLiteral("Mixer"));
 
@@ -82,7 +83,7 @@ Mixer::Mixer(const QString& title, int height) : QWidget(nullptr) {
     scroll_area->setObjectName(QStringLiteral("scroll_area"));
     scroll_area->setStyleSheet(QString::fromUtf8(scrollAreaStyle));
 
-    outPutScrollAreaWidgetContents = new QWidget();
+    outPutScrollAreaWidgetContents = new QWidget(scroll_area->viewport());
     outPutScrollAreaWidgetContents->setObjectName(QStringLiteral("outPutScrollAreaWidgetContents"));
     outPutScrollAreaWidgetContents->setStyleSheet(fillStyleTemplate(
         QString::fromUtf8(contentsStyle), {{"_dark_four", themeColor(themes, "dark_four")}}));
@@ -101,17 +102,21 @@ Mixer::Mixer(const QString& title, int height) : QWidget(nullptr) {
 
     layout_->addWidget(scroll_area);
 
-    add_shadow(true);
+    // The blur of a container made apart, whatever this one is made under.
+    installShadow(newWidgetWidth);
 }
 
 void Mixer::add_shadow(bool enable) {
-    if (!enable)
-        return;
-    const QString colour = themeColor(themes, "mixer_color_bg");
-    shadow = installDropShadow(this, width() * 0.2, QColor(colour)); // deletes the earlier one
+    if (enable)
+        installShadow(width());
 }
 
-Mixer_Frame::Mixer_Frame(const QString& title) : QWidget(nullptr) {
+void Mixer::installShadow(int width) {
+    const QString colour = themeColor(themes, "mixer_color_bg");
+    shadow = installDropShadow(this, width * 0.2, QColor(colour)); // deletes the earlier one
+}
+
+Mixer_Frame::Mixer_Frame(const QString& title, QWidget* parent) : QWidget(parent) {
     Q_UNUSED(title);
 }
 

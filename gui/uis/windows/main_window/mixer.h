@@ -20,7 +20,8 @@ class Mixer : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Mixer(const QString& title = QStringLiteral("I\nN\nP\nU\nT"), int height = 260);
+    explicit Mixer(const QString& title = QStringLiteral("I\nN\nP\nU\nT"), int height = 260,
+                   QWidget* parent = nullptr);
 
     // Installs a drop shadow whose blur follows the current width; false does nothing.
     void add_shadow(bool enable);
@@ -34,6 +35,10 @@ public:
     QHBoxLayout* scroll_area_layout = nullptr; // owners add strips here
     // Null once another graphics effect has replaced (and deleted) it.
     QPointer<QGraphicsDropShadowEffect> shadow;
+
+private:
+    // A shadow whose blur follows the given width.
+    void installShadow(int width);
 };
 
 // An empty widget; its title is not shown.
@@ -41,7 +46,7 @@ class Mixer_Frame : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Mixer_Frame(const QString& title = QStringLiteral("INPUT"));
+    explicit Mixer_Frame(const QString& title = QStringLiteral("INPUT"), QWidget* parent = nullptr);
 };
 
 } // namespace vestrel

@@ -55,7 +55,8 @@ template <typename Layout> Layout* panelLayout() {
     return layout;
 }
 
-PyPushButton* micButton(const MainWindow& window, const QString& text, const char* colorKey) {
+PyPushButton* micButton(const MainWindow& window, const QString& text, const char* colorKey,
+                        QWidget* parent) {
     PyPushButton::Options options;
     options.text = text;
     options.font_size = 10;
@@ -65,12 +66,12 @@ PyPushButton* micButton(const MainWindow& window, const QString& text, const cha
     options.bg_color_enable = color(window, colorKey);
     options.bg_color_disable = color(window, "dark_one");
     options.shadow_color = color(window, colorKey);
-    auto* button = new PyPushButton(options);
+    auto* button = new PyPushButton(options, parent);
     button->setFixedSize(32, 18);
     return button;
 }
 
-PyPushButton* speakerButton(const MainWindow& window, const QString& text) {
+PyPushButton* speakerButton(const MainWindow& window, const QString& text, QWidget* parent) {
     PyPushButton::Options options;
     options.text = text;
     options.radius = 4;
@@ -80,7 +81,7 @@ PyPushButton* speakerButton(const MainWindow& window, const QString& text) {
     options.bg_color_hover = color(window, "dark_three");
     options.font_color_disable = color(window, "text_foreground");
     options.shadow_color = color(window, "speaker_knob");
-    auto* button = new PyPushButton(options);
+    auto* button = new PyPushButton(options, parent);
     button->setMinimumHeight(40);
     button->setMinimumWidth(80);
     return button;
@@ -179,15 +180,21 @@ void setupWindow(MainWindow& window) {
     MainFunctions::set_right_column_menu(window, window.ui.right_column->menu_1);
 }
 
+// The panel's controls are made under the page the layouts place them on.
+QWidget* panelPage(const MainWindow& window) {
+    return window.ui.load_pages->page_1;
+}
+
 // Microphone gain knob with its readout, and the MIC/INT, 20dB and 48V buttons.
 void buildInputColumn(MainWindow& window) {
     MainWindow* w = &window;
+    QWidget* page = panelPage(window);
     w->inputLayout = panelLayout<QVBoxLayout>();
     w->baseLayout->addLayout(w->inputLayout);
     w->baseLayout->addSpacing(20);
     w->inputLayout->addSpacing(10);
 
-    w->inputLable = new QLabel();
+    w->inputLable = new QLabel(page);
     w->inputLable->setText(QStringLiteral("Input"));
     w->inputLable->setObjectName(QStringLiteral("stripTitle"));
     w->inputLable->setAlignment(Qt::AlignCenter);
@@ -205,13 +212,13 @@ void buildInputColumn(MainWindow& window) {
         options.font_size = 8;
         options.bg_color = color(window, "mic_gain_knob_bg");
         options.enable_text = false;
-        w->micKnob = new PyKnob(options);
+        w->micKnob = new PyKnob(options, page);
     }
     w->micKnob->value = 0;
     w->micKnob->setFixedSize(48, 48);
     w->inputLayout->addWidget(w->micKnob);
 
-    w->microphoneLabel = new QLabel();
+    w->microphoneLabel = new QLabel(page);
     w->microphoneLabel->setText(QStringLiteral("-oo"));
     w->microphoneLabel->setObjectName(QStringLiteral("gainValueLabel"));
     w->microphoneLabel->setAlignment(Qt::AlignHCenter);
@@ -223,16 +230,16 @@ void buildInputColumn(MainWindow& window) {
     w->micControlLayout = panelLayout<QVBoxLayout>();
     w->inputLayout->addLayout(w->micControlLayout);
 
-    w->mic_intr_button = micButton(window, QStringLiteral("MIC"), "green");
+    w->mic_intr_button = micButton(window, QStringLiteral("MIC"), "green", page);
     w->micControlLayout->addWidget(w->mic_intr_button);
     w->micControlLayout->addSpacing(4);
 
-    w->Button_20db = micButton(window, QStringLiteral("20dB"), "oringe");
+    w->Button_20db = micButton(window, QStringLiteral("20dB"), "oringe", page);
     w->micControlLayout->addWidget(w->Button_20db);
     w->micControlLayout->addSpacing(4);
     w->micControlLayout->addSpacing(12);
 
-    w->Button_48V = micButton(window, QStringLiteral("48V"), "red");
+    w->Button_48V = micButton(window, QStringLiteral("48V"), "red", page);
     w->micControlLayout->addWidget(w->Button_48V);
     w->micControlLayout->addStretch();
     w->inputLayout->addStretch();
@@ -241,6 +248,7 @@ void buildInputColumn(MainWindow& window) {
 // The speaker knob over the MUTE and DIM buttons.
 void buildOutputColumn(MainWindow& window) {
     MainWindow* w = &window;
+    QWidget* page = panelPage(window);
     w->outputlayout = panelLayout<QVBoxLayout>();
     w->baseLayout->addLayout(w->outputlayout);
 
@@ -252,7 +260,7 @@ void buildOutputColumn(MainWindow& window) {
         options.text_color = color(window, "text_title");
         options.font_size = 20;
         options.bg_color = color(window, "dark_four");
-        w->speaker_knob = new PyKnob(options);
+        w->speaker_knob = new PyKnob(options, page);
     }
     w->speaker_knob->setFixedSize(150, 150);
 
@@ -264,12 +272,12 @@ void buildOutputColumn(MainWindow& window) {
 
     w->mute_DIM_layout = panelLayout<QHBoxLayout>();
 
-    w->mute_button = speakerButton(window, QStringLiteral("MUTE"));
+    w->mute_button = speakerButton(window, QStringLiteral("MUTE"), page);
     G_MONITOR_MUTE_BUTTON[0] = w->mute_button;
     w->mute_DIM_layout->addWidget(w->mute_button);
     w->mute_DIM_layout->addSpacing(10);
 
-    w->DIM_button = speakerButton(window, QStringLiteral("DIM"));
+    w->DIM_button = speakerButton(window, QStringLiteral("DIM"), page);
     w->mute_DIM_layout->addWidget(w->DIM_button);
     w->mute_DIM_layout->addSpacing(10);
     w->outputlayout->addLayout(w->mute_DIM_layout);

@@ -127,7 +127,8 @@ void buildGroup(MainWindow& window, const Json& data, const Group& group) {
             options.min_value = -80;
         }
 
-        ChannelStrip* strip = channelStripFactory()(options);
+        ChannelStrip* strip =
+            channelStripFactory()(options, mixer->scroll_area_layout->parentWidget());
         if (!strip)
             throw Error(where + ": the strip factory built no strip");
         // A strip deleted with its container leaves its list, so no list holds

@@ -80,8 +80,9 @@ private:
     // A colour of the theme's app_color group.
     QString color(const char* name) const;
 
-    // Owners of the left menu and its frame, which no widget owns; the menu
-    // goes first, as it refers to the frame.
+    // Owners of the left menu and its frame, which no widget owns: a widget
+    // parent would put them into the window tree. The menu goes first, as it
+    // refers to the frame.
     std::unique_ptr<QFrame> left_menu_frame_owner_;
     std::unique_ptr<PyLeftMenu> left_menu_owner_;
 };
