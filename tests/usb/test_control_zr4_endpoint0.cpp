@@ -204,6 +204,19 @@ private slots:
                            "Serial: (none)",
                            "Firmware Version: 01 04 02 00 20 26 12 14 00 00"};
 
+        // The device's strings are outside text: escaped and cut like any other.
+        emu::DeviceOptions oddStrings;
+        oddStrings.manufacturer = "a\x1b]0;x\x07" "b\x7f";
+        oddStrings.product = std::string(120, 'P');
+        QTest::newRow("control characters and a long string")
+            << oddStrings
+            << QStringList{"Device found: Bus 001 Device 002: ID " + kIds,
+                           "Configuration: 1",
+                           "Manufacturer: a\\x1b]0;x\\x07b\\x7f",
+                           "Product: " + QString(40, 'P') + "[...]",
+                           "Serial: ZR4-000123",
+                           "Firmware Version: 01 04 02 00 20 26 12 14 00 00"};
+
         emu::DeviceOptions shortFirmware;
         shortFirmware.firmware = {0xAA, 0x0B, 0x01};
         QTest::newRow("3-byte firmware reply")
