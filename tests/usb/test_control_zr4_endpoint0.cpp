@@ -206,7 +206,7 @@ private slots:
 
         // The device's strings are outside text: escaped and cut like any other.
         emu::DeviceOptions oddStrings;
-        oddStrings.manufacturer = "a\x1b]0;x\x07" "b\x7f";
+        oddStrings.manufacturer = std::string("a\x1b]0;x\x07") + "b\x7f";
         oddStrings.product = std::string(120, 'P');
         QTest::newRow("control characters and a long string")
             << oddStrings
