@@ -70,21 +70,17 @@ public:
     }
 
     // `faults`: the launcher's --stall and --no-reply rules; `wrapper`: a
-    // command the launcher is run through.
-    void startWithDevice(const QStringList& faults = {}, const QStringList& wrapper = {}) {
+    // command the launcher is run through; `inside`: a command the launcher
+    // runs the program through, which ends by running its last argument, the
+    // program, in its own place (as `sh -c '... exec "$0"'` does), so what it
+    // changes holds for the program alone.
+    void startWithDevice(const QStringList& faults = {}, const QStringList& wrapper = {},
+                         const QStringList& inside = {}) {
         const QStringList command = wrapper + QStringList{binary("zr4emu-run")} + faults +
-                                    QStringList{logPath(), program};
+                                    QStringList{logPath()} + inside + QStringList{program};
         process.start(command[0], command.mid(1));
     }
     void startWithoutDevice() { process.start(program, {}); }
-    // Starts the program inside the launcher through `inside`, a command that
-    // ends by running its last argument, the program, in its own place (as
-    // `sh -c '... exec "$0"'` does): what it changes holds for the program alone.
-    void startWithDeviceThrough(const QStringList& inside, const QStringList& wrapper = {}) {
-        const QStringList command =
-            wrapper + QStringList{binary("zr4emu-run"), logPath()} + inside + QStringList{program};
-        process.start(command[0], command.mid(1));
-    }
     // Waits until the device has received every request of a start without a
     // stored file.
     bool waitForInitialRequests() {
@@ -672,7 +668,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(lockPath).path()));
         if (madeByUmask) {
             Run run(home.path());
-            run.startWithDeviceThrough({"/bin/sh", "-c", "umask 0222 && exec \"$0\""}, wrapper);
+            run.startWithDevice({}, wrapper, {"/bin/sh", "-c", "umask 0222 && exec \"$0\""});
             QVERIFY2(run.waitForLine("restore data for mac", 2),
                      qPrintable(run.out + run.process.readAllStandardError()));
             run.stop();
@@ -722,7 +718,7 @@ private slots:
         Run run(home.path());
         QStringList files = {"panel.lock"};
         if (device) {
-            run.startWithDeviceThrough({"/bin/sh", "-c", script});
+            run.startWithDevice({}, {}, {"/bin/sh", "-c", script});
             QVERIFY2(run.waitForInitialRequests(), qPrintable(run.err));
             QCOMPARE(run.process.state(), QProcess::Running);
             const QString output = "/proc/" + QString::number(run.programPid()) + "/fd/1";
@@ -756,7 +752,7 @@ private slots:
         run.process.setChildProcessModifier([writeEnd] { ::dup2(writeEnd, STDOUT_FILENO); });
         // The signal's default action, as a shell gives it: the launcher's
         // test bed ignores it, and the program would inherit that.
-        run.startWithDeviceThrough({"env", "--default-signal=PIPE"});
+        run.startWithDevice({}, {}, {"env", "--default-signal=PIPE"});
         ::close(ends[0]);
         ::close(ends[1]);
         QVERIFY2(run.waitForInitialRequests(),
