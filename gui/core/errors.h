@@ -38,6 +38,14 @@ private:
     std::string name_;
 };
 
+// A failure after a control's change took effect (the ZR4 took it; storing it
+// failed): the control keeps the change. Any other failure of a control's
+// value hook means the change did not take effect, and the control is put back.
+class ChangeKept : public Error {
+public:
+    using Error::Error;
+};
+
 // A settings, theme or panel value that cannot be used: names its source (the
 // file, or the record handed in), the key and the reason.
 class ConfigError : public Error {

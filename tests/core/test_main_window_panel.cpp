@@ -9,11 +9,14 @@
 
 #include "support/capture_output.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QWheelEvent>
 #include <QtTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unistd.h>
@@ -54,10 +57,40 @@ void installSelfReplacing(std::function<void(Args...)>& hook, int& laterCalls) {
     };
 }
 
+// What the panel holds and shows: each control's value, each button's
+// caption, look and glow, the gain readout, DIM's state and return level, and
+// the page's pixels.
+struct PanelView {
+    QStringList state;
+    QImage pixels;
+};
+
+PanelView panelView(MainWindow& w) {
+    QStringList state = {QString::number(w.micKnob->value), QString::number(w.speaker_knob->value),
+                         w.microphoneLabel->text(),
+                         w.oldhedphoneValue ? QString::number(*w.oldhedphoneValue) : "none",
+                         QString::number(w.dimsStatus)};
+    for (PyPushButton* b :
+         {w.mic_intr_button, w.Button_20db, w.Button_48V, w.mute_button, w.DIM_button})
+        state << QStringLiteral("%1 %2 glow %3 %4")
+                     .arg(b->text())
+                     .arg(b->value)
+                     .arg(b->shadow->isEnabled())
+                     .arg(b->styleSheet());
+    return {state, w.ui.load_pages->page_1->grab().toImage()};
+}
+
 } // namespace
 
 class MainWindowPanelTest : public test::MainWindowTestCase {
     Q_OBJECT
+    // The window gone and a device without faults plugged in.
+    void replaceDevice() {
+        window.reset();
+        device.reset();
+        device = std::make_unique<emu::Device>(*bus);
+    }
+
 private slots:
     void firstStart() {
         test::CaptureOutput out(STDOUT_FILENO);
@@ -249,8 +282,9 @@ private slots:
         QCOMPARE(setRequests(*device), (QStringList{speakerVolume(60), speakerVolume(70)}));
     }
 
-    // A failing request during use: one line on stderr, readout and file kept.
+    // A failing request during use: one line on stderr; knob, readout and file kept.
     void failingRequestDuringUse() {
+        const auto freshDevice = qScopeGuard([this] { replaceDevice(); });
         start();
         window->micKnob->set_value(10);
         const QByteArray before = stateFile();
@@ -262,15 +296,94 @@ private slots:
         const QStringList errors = lines(err.text());
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].contains("LIBUSB_ERROR_PIPE"), qPrintable(errors[0]));
-        QCOMPARE(window->micKnob->value, 11);
+        QCOMPARE(window->micKnob->value, 10);
         QCOMPARE(window->microphoneLabel->text(), QStringLiteral("5.0db"));
         QCOMPARE(stateFile(), before);
         QVERIFY(window->isVisible());
         // A programmatic change lets the failure through to its caller.
         QVERIFY_THROWS_EXCEPTION(UsbError, window->micKnob->set_value(12));
-        window.reset();
-        device.reset();
-        device = std::make_unique<emu::Device>(*bus); // a device without the fault
+    }
+
+    // A change the ZR4 refuses leaves nothing behind: the control shows and
+    // holds what it did before, the file is as it was, the next accepted
+    // change stores only accepted values, and a new start sends those.
+    void refusedChangeLeavesNothingBehind_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("fault"); // emu::Fault
+        const int stall = int(emu::Fault::Stall);
+        for (const char* control :
+             {"48V", "INT", "20dB", "MUTE", "DIM on", "DIM off", "mic level", "speaker level"})
+            QTest::newRow(control) << control << stall;
+        QTest::newRow("48V, time-out") << "48V" << int(emu::Fault::NoReply);
+        QTest::newRow("DIM on, time-out") << "DIM on" << int(emu::Fault::NoReply);
+    }
+    void refusedChangeLeavesNothingBehind() {
+        QFETCH(QString, control);
+        QFETCH(int, fault);
+        // The next test gets a device without the fault, whatever happens here.
+        const auto freshDevice = qScopeGuard([this] { replaceDevice(); });
+        const bool dimmed = control == "DIM off";
+        start();
+        window->speaker_knob->set_value(-30);
+        if (dimmed)
+            QTest::mouseClick(window->DIM_button, Qt::LeftButton);
+        const QByteArray stored = stateFile();
+        const PanelView before = panelView(*window);
+
+        const std::map<QString, std::pair<emu::Match, QWidget*>> refused = {
+            {"48V", {{0x21, 0x01, 0x0101, 0x5B00}, window->Button_48V}},
+            {"INT", {{0x21, 0x01, 0x0101, 0x6400}, window->mic_intr_button}},
+            {"20dB", {{0x21, 0x01, 0x0101, 0x5A00}, window->Button_20db}},
+            {"MUTE", {{0x21, 0x01, 0x0100, 0x0300}, window->mute_button}},
+            {"DIM on", {{0x21, 0x01, 0x0200, 0x0300}, window->DIM_button}},
+            {"DIM off", {{0x21, 0x01, 0x0200, 0x0300}, window->DIM_button}},
+            {"mic level", {{0x21, 0x01, 0x0201, 0x0700}, window->micKnob}},
+            {"speaker level", {{0x21, 0x01, 0x0200, 0x0300}, window->speaker_knob}},
+        };
+        const auto& [match, widget] = refused.at(control);
+        device->fail(match, emu::Fault(fault));
+        device->clearLog();
+        QStringList errors;
+        {
+            test::CaptureOutput err(STDERR_FILENO);
+            if (qobject_cast<PyKnob*>(widget)) {
+                QWheelEvent wheel(QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)), QPoint(),
+                                  QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
+                QApplication::sendEvent(widget, &wheel);
+            } else {
+                QTest::mouseClick(widget, Qt::LeftButton);
+            }
+            errors = lines(err.text());
+        }
+        const QString failure = fault == int(emu::Fault::Stall)
+                                    ? QStringLiteral("(LIBUSB_ERROR_PIPE)")
+                                    : QStringLiteral("(LIBUSB_ERROR_TIMEOUT)");
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors[0].endsWith(failure), qPrintable(errors[0]));
+        QCOMPARE(device->classRequests().size(), size_t(1));
+        const PanelView after = panelView(*window);
+        QCOMPARE(after.state, before.state);
+        QVERIFY(after.pixels == before.pixels);
+        QCOMPARE(stateFile(), stored);
+
+        // An accepted change of another control stores only what was accepted.
+        const bool padRefused = control == "20dB";
+        QTest::mouseClick(padRefused ? window->mute_button : window->Button_20db, Qt::LeftButton);
+        const QByteArray accepted =
+            padRefused ? QByteArray(stored).replace("mutestatus = 0", "mutestatus = 1")
+                       : QByteArray(stored).replace("mic20db = 0", "mic20db = 1");
+        QCOMPARE(stateFile(), accepted);
+
+        // A new start on a device that accepts everything sends exactly those.
+        replaceDevice();
+        start();
+        const QStringList restore = {micVolume(0),      micOff,
+                                     padRefused ? padOff : padOn, phantomOff,
+                                     speakerVolume(70), padRefused ? muteOn : muteOff,
+                                     speakerVolume(dimmed ? 50 : 70)};
+        QCOMPARE(setRequests(*device), restore + restore); // both restores of a start
+        QCOMPARE(stateFile(), accepted);
     }
 
     void convertToSigned16bit_data() {

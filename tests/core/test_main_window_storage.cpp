@@ -37,7 +37,7 @@ class MainWindowStorageTest : public test::MainWindowTestCase {
     Q_OBJECT
 private slots:
     // The state file cannot be written: the request still went out, the
-    // failure is one line on stderr and the panel goes on.
+    // failure is one line on stderr, the change stays and the panel goes on.
     void failingStoreDuringUse() {
         start();
         QDir(panel_state::stateFolder()).removeRecursively();
@@ -53,6 +53,9 @@ private slots:
         QCOMPARE(setRequests(*device), QStringList{muteOn});
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors[0].contains(panel_state::stateFolder()), qPrintable(errors[0]));
+        // The ZR4 took the mute, so the button holds it and shows it.
+        QCOMPARE(window->mute_button->value, 1);
+        QVERIFY(window->mute_button->shadow->isEnabled());
         QTest::mouseClick(window->mute_button, Qt::LeftButton);
         QVERIFY(stateFile().contains("mutestatus = 0\n"));
     }

@@ -1,5 +1,6 @@
 #include "gui/widgets/py_knob/py_knob.h"
 
+#include "gui/core/errors.h"
 #include "gui/widgets/common/truncated_int.h"
 
 #include "support/capture_output.h"
@@ -90,6 +91,8 @@ private slots:
     void paintedKnob();
     void emptyRangePaints();
     void hookErrorsStopAtTheEventHandler();
+    void refusedChangeIsUndone_data();
+    void refusedChangeIsUndone();
     void hookErrorNamesTheHandler_data();
     void hookErrorNamesTheHandler();
     void emptiedHookIsSkipped_data();
@@ -480,10 +483,70 @@ void TestPyKnob::hookErrorsStopAtTheEventHandler() {
         QVERIFY2(lines[0].contains("device gone at 51"), qPrintable(lines[0]));
         QVERIFY2(lines[1].contains("device gone at 0"), qPrintable(lines[1]));
     }
-    QCOMPARE(f.knob->value, 0);
+    // Each change was refused, so the knob is where it was.
+    QCOMPARE(f.knob->value, 50);
     // Programmatic changes let the error through to the caller.
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.knob->set_value(30));
-    QCOMPARE(f.knob->value, 30);
+    QCOMPARE(f.knob->value, 50);
+}
+
+// A change that valueChanged refuses (the device did not take it) leaves the
+// knob as it was before the event, in value and on screen, and the next step
+// starts from there. A ChangeKept failure came after the change took effect.
+void TestPyKnob::refusedChangeIsUndone_data() {
+    QTest::addColumn<int>("way"); // a QEvent::Type, or None for set_value
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("after");
+    QTest::newRow("wheel") << int(QEvent::Wheel) << false << 51 << 50;
+    QTest::newRow("double-click") << int(QEvent::MouseButtonDblClick) << false << 0 << 50;
+    QTest::newRow("Ctrl + press") << int(QEvent::MouseButtonPress) << false << 0 << 50;
+    QTest::newRow("drag") << int(QEvent::MouseMove) << false << 52 << 50;
+    QTest::newRow("set_value") << int(QEvent::None) << false << 30 << 50;
+    QTest::newRow("wheel, change kept") << int(QEvent::Wheel) << true << 51 << 51;
+    QTest::newRow("set_value, change kept") << int(QEvent::None) << true << 30 << 30;
+}
+
+void TestPyKnob::refusedChangeIsUndone() {
+    QFETCH(int, way);
+    QFETCH(bool, kept);
+    QFETCH(int, offered);
+    QFETCH(int, after);
+    Fixture f(0, 100, 50);
+    f.knob->old_x = 20;
+    f.knob->old_y = 20;
+    const QImage before = f.knob->grab().toImage();
+    std::vector<int> offers;
+    f.knob->valueChanged = [&](int v) {
+        offers.push_back(v);
+        if (kept)
+            throw ChangeKept("taken, not stored");
+        throw std::runtime_error("refused");
+    };
+    {
+        vestrel::test::CaptureOutput err(STDERR_FILENO);
+        switch (way) {
+        case QEvent::None:
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.knob->set_value(30));
+            break;
+        case QEvent::Wheel:
+            QVERIFY(f.wheel(QPoint(0, 120)));
+            break;
+        case QEvent::MouseMove:
+            QVERIFY(f.move(QPoint(25, 15)));
+            break;
+        default:
+            QVERIFY(f.mouse(QEvent::Type(way), QPoint(4, 4), Qt::LeftButton, Qt::LeftButton,
+                            Qt::ControlModifier));
+        }
+        QCOMPARE(err.lines().size(), way == QEvent::None ? 0 : 1);
+    }
+    QCOMPARE(offers, std::vector<int>{offered});
+    QCOMPARE(f.knob->value, after);
+    QCOMPARE(f.knob->grab().toImage() == before, !kept);
+    f.knob->valueChanged = nullptr;
+    QVERIFY(f.wheel(QPoint(0, 120)));
+    QCOMPARE(f.knob->value, after + 1);
 }
 
 // The error line names the event handler that ran, as "Class.member".

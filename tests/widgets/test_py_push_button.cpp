@@ -1,5 +1,7 @@
 #include "gui/widgets/py_push_button/py_push_button.h"
 
+#include "gui/core/errors.h"
+
 #include "support/capture_output.h"
 #include "support/drive_time.h"
 #include "support/input_events.h"
@@ -109,6 +111,8 @@ private slots:
     void controlPressWithoutPresetMode_data();
     void controlPressWithoutPresetMode();
     void hookErrorsStopAtTheEventHandler();
+    void refusedChangeIsUndone_data();
+    void refusedChangeIsUndone();
     void emptiedHookIsSkipped_data();
     void emptiedHookIsSkipped();
     void anotherEffectReplacesTheGlow();
@@ -429,10 +433,83 @@ void TestPyPushButton::hookErrorsStopAtTheEventHandler() {
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].contains("transfer timed out"), qPrintable(lines[0]));
     }
-    // The value changed before the hook failed; the look did not follow.
+    // Both changes were refused: the button is as it was.
     QCOMPARE(f.button->value, 0);
+    QVERIFY(f.lookIsOff());
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.button->set_value(1));
-    QCOMPARE(f.button->value, 1);
+    QCOMPARE(f.button->value, 0);
+    QVERIFY(f.lookIsOff());
+}
+
+// A change that pressedHook refuses (the device did not take it) leaves the
+// button as it was before the event: value, look, glow and pixels. At the
+// flash's end the look before was the flash, so the value's own look returns.
+// A ChangeKept failure came after the change took effect: it stays and shows.
+void TestPyPushButton::refusedChangeIsUndone_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("press, off") << "press" << 0 << false;
+    QTest::newRow("press, on") << "press" << 1 << false;
+    QTest::newRow("Space key") << "key" << 0 << false;
+    QTest::newRow("Ctrl + press") << "Ctrl + press" << 1 << false;
+    QTest::newRow("set_value 1") << "set_value" << 0 << false;
+    QTest::newRow("set_value 0, from 2") << "set_value" << 2 << false;
+    QTest::newRow("press during the flash") << "press during the flash" << 0 << false;
+    QTest::newRow("end of the flash, off") << "end of the flash" << 0 << false;
+    QTest::newRow("end of the flash, on") << "end of the flash" << 1 << false;
+    QTest::newRow("press, change kept") << "press" << 0 << true;
+    QTest::newRow("set_value 1, change kept") << "set_value" << 0 << true;
+}
+
+void TestPyPushButton::refusedChangeIsUndone() {
+    QFETCH(QString, way);
+    QFETCH(int, before);
+    QFETCH(bool, kept);
+    const bool flash = way.contains("flash");
+    Fixture f(flash);
+    f.button->set_value(before);
+    vestrel::test::CaptureOutput out(STDOUT_FILENO);
+    if (flash)
+        f.click(Qt::LeftButton, Qt::ControlModifier);
+    const QString sheet = f.button->styleSheet();
+    const bool glow = f.button->shadow->isEnabled();
+    const QImage image = f.button->grab().toImage();
+    f.button->pressedHook = [kept](bool) {
+        if (kept)
+            throw ChangeKept("taken, not stored");
+        throw std::runtime_error("refused");
+    };
+    {
+        vestrel::test::CaptureOutput err(STDERR_FILENO);
+        if (way == "set_value")
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.button->set_value(before ? 0 : 1));
+        else if (way == "key")
+            QTest::keyClick(f.button.get(), Qt::Key_Space);
+        else if (way == "end of the flash")
+            vestrel::test::fireTimeout(*f.button->timer);
+        else
+            f.click(Qt::LeftButton, way == "Ctrl + press" ? Qt::ControlModifier : Qt::NoModifier);
+        QCOMPARE(err.lines().size(), way == "set_value" ? 0 : 1);
+    }
+    if (kept) {
+        QCOMPARE(f.button->value, 1);
+        QVERIFY(f.lookIsOn());
+        return;
+    }
+    QCOMPARE(f.button->value, before);
+    if (way == "end of the flash") {
+        QVERIFY(before ? f.lookIsOn() : f.lookIsOff());
+    } else {
+        QCOMPARE(f.button->styleSheet(), sheet);
+        QCOMPARE(f.button->shadow->isEnabled(), glow);
+        QCOMPARE(f.button->grab().toImage(), image);
+    }
+    // The next press starts from the value kept.
+    f.button->pressedHook = nullptr;
+    f.click();
+    QCOMPARE(f.button->value, before ? 0 : 1);
+    QVERIFY(before ? f.lookIsOff() : f.lookIsOn());
 }
 
 // An owner that empties a hook gets the do-nothing default's behaviour: the

@@ -53,8 +53,13 @@ void PyKnob::set_value(int v) {
         v = max_value;
     if (v < min_value)
         v = min_value;
+    const int before = value;
     value = v;
-    callHook(valueChanged, v);
+    undoIfRefused([&] { callHook(valueChanged, v); },
+                  [&] {
+                      value = before;
+                      update();
+                  });
     update();
     if (touched)
         callHook(set_value_2_driver, v);
@@ -71,8 +76,10 @@ void PyKnob::add_shadow(bool enable, double radius) {
     shadow = installDropShadow(this, width() * radius, QColor(progress_color));
 }
 
-void PyKnob::setValueFromEvent(const char* where) {
-    guardEvent(where, [this] { set_value(value); });
+// `next` is worked out apart from `value`, so a refused change finds the
+// value from before the event to return to.
+void PyKnob::setValueFromEvent(const char* where, int next) {
+    guardEvent(where, [this, next] { set_value(next); });
 }
 
 void PyKnob::enterEvent(QEnterEvent*) {
@@ -85,25 +92,24 @@ void PyKnob::leaveEvent(QEvent*) {
 
 void PyKnob::wheelEvent(QWheelEvent* event) {
     // One step per event, whatever the size of the delta; zero counts as down.
+    int next = value;
     if (event->angleDelta().y() > 0) {
-        if (value < max_value)
-            value += 1;
-    } else if (value > min_value) {
-        value -= 1;
+        if (next < max_value)
+            next += 1;
+    } else if (next > min_value) {
+        next -= 1;
     }
-    setValueFromEvent("PyKnob.wheelEvent");
+    setValueFromEvent("PyKnob.wheelEvent", next);
 }
 
 void PyKnob::mouseDoubleClickEvent(QMouseEvent*) {
-    value = min_value;
-    setValueFromEvent("PyKnob.mouseDoubleClickEvent");
+    setValueFromEvent("PyKnob.mouseDoubleClickEvent", min_value);
 }
 
 void PyKnob::mousePressEvent(QMouseEvent* event) {
     if (event->modifiers() != Qt::ControlModifier)
         return;
-    value = min_value;
-    setValueFromEvent("PyKnob.mousePressEvent");
+    setValueFromEvent("PyKnob.mousePressEvent", min_value);
 }
 
 void PyKnob::mouseMoveEvent(QMouseEvent* event) {
@@ -111,17 +117,18 @@ void PyKnob::mouseMoveEvent(QMouseEvent* event) {
         return;
     const QPoint pos = event->position().toPoint();
     // Only the direction counts: at most one step per axis and event.
-    if (pos.y() < old_y && value < max_value)
-        value += 1;
-    else if (pos.y() > old_y && value > min_value)
-        value -= 1;
-    if (pos.x() > old_x && value < max_value)
-        value += 1;
-    else if (pos.x() < old_x && value > min_value)
-        value -= 1;
+    int next = value;
+    if (pos.y() < old_y && next < max_value)
+        next += 1;
+    else if (pos.y() > old_y && next > min_value)
+        next -= 1;
+    if (pos.x() > old_x && next < max_value)
+        next += 1;
+    else if (pos.x() < old_x && next > min_value)
+        next -= 1;
     old_y = pos.y();
     old_x = pos.x();
-    setValueFromEvent("PyKnob.mouseMoveEvent");
+    setValueFromEvent("PyKnob.mouseMoveEvent", next);
 }
 
 void PyKnob::paintEvent(QPaintEvent*) {

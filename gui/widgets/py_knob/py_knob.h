@@ -45,7 +45,9 @@ KnobGeometry knobGeometry(int width, int height, int progressWidth, double knobS
 QString knobText(int value, const QString& suffix);
 
 // Rotary knob. Reports every change through the hooks below, looked up at the
-// moment of the call, and declares no signals.
+// moment of the call, and declares no signals. When `valueChanged` fails, the
+// change did not take effect and the knob returns to its value before it
+// (unless the failure is ChangeKept).
 class PyKnob : public QWidget {
     Q_OBJECT
 public:
@@ -90,7 +92,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void setValueFromEvent(const char* where);
+    void setValueFromEvent(const char* where, int next);
 };
 
 } // namespace vestrel

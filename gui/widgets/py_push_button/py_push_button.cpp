@@ -1,5 +1,6 @@
 #include "gui/widgets/py_push_button/py_push_button.h"
 
+#include "gui/core/errors.h"
 #include "gui/core/event_guard.h"
 #include "gui/core/hooks.h"
 #include "gui/core/output.h"
@@ -99,11 +100,36 @@ void PyPushButton::installShadow(double blurRadius) {
         shadow->setEnabled(value != 0);
 }
 
+PyPushButton::Shown PyPushButton::shown() const {
+    return {value, styleSheet(), shadow && shadow->isEnabled()};
+}
+
+void PyPushButton::showAgain(const Shown& before) {
+    value = before.value;
+    if (styleSheet() != before.sheet)
+        setStyleSheet(before.sheet);
+    if (shadow)
+        shadow->setEnabled(before.glow);
+}
+
+void PyPushButton::callPressedHook(bool on, const Shown& before) {
+    undoIfRefused([&] { callHook(pressedHook, on); }, [&] { showAgain(before); });
+}
+
 void PyPushButton::on_clicked(bool) {
+    toggle(shown());
+}
+
+void PyPushButton::toggle(const Shown& before) {
     // The owner's hook runs while the old look still shows.
     const bool on = value == 0;
     value = on ? 1 : 0;
-    callHook(pressedHook, on);
+    try {
+        callPressedHook(on, before);
+    } catch (const ChangeKept&) {
+        showLook(on); // the change took effect, so it shows
+        throw;
+    }
     showLook(on);
     callHook(selected, text_);
     if (touched)
@@ -111,10 +137,11 @@ void PyPushButton::on_clicked(bool) {
 }
 
 void PyPushButton::set_value(int v) {
+    const Shown before = shown();
     value = v; // kept as given: 2 stays 2 and counts as on
     const bool on = v != 0;
     const QString sheet = showLook(on);
-    callHook(pressedHook, on);
+    callPressedHook(on, before);
     if (touched)
         callHook(send_mute_2_driver, v);
     // A hook may have restyled the button; the state's look wins.
@@ -138,8 +165,12 @@ void PyPushButton::savePreset() {
 void PyPushButton::closeSavePreset() {
     if (timer)
         timer->stop();
+    // The flash is no look of the button's own: a refused change shows the
+    // look of the value it returns to.
+    const bool wasOn = value != 0;
+    const Shown before{value, look(wasOn), wasOn};
     value = 0;
-    on_clicked(false);
+    toggle(before);
 }
 
 void PyPushButton::mousePressEvent(QMouseEvent* event) {

@@ -36,7 +36,9 @@ QString pushButtonStyle(const QString& fontColor, int fontSize, int radius, cons
                         const QString& bgColorPressed);
 
 // Latching on/off push button: every press toggles `value`; changes are
-// reported through the hooks below, looked up at the moment of the call.
+// reported through the hooks below, looked up at the moment of the call. When
+// `pressedHook` fails, the change did not take effect and the button returns
+// to the value, look and glow it had before (unless the failure is ChangeKept).
 class PyPushButton : public QPushButton {
     Q_OBJECT
 public:
@@ -80,6 +82,16 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // What a change the pressed hook refuses puts back.
+    struct Shown {
+        int value;
+        QString sheet;
+        bool glow;
+    };
+    Shown shown() const;
+    void showAgain(const Shown& before);
+    void callPressedHook(bool on, const Shown& before);
+    void toggle(const Shown& before);
     QString look(bool on) const;
     QString showLook(bool on); // applies it and turns the glow on or off
     void installShadow(double blurRadius);

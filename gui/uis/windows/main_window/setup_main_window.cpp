@@ -1,6 +1,7 @@
 #include "gui/uis/windows/main_window/setup_main_window.h"
 
 #include "main_window.h"
+#include "gui/core/errors.h"
 #include "gui/core/hooks.h"
 #include "gui/core/json_settings.h"
 #include "gui/core/json_themes.h"
@@ -283,8 +284,24 @@ void buildOutputColumn(MainWindow& window) {
     w->outputlayout->addLayout(w->mute_DIM_layout);
 }
 
+// The last step of a handler, once the ZR4 has taken the change: a store
+// that fails now must not undo the control, which would then disagree with
+// the ZR4. The next store writes the change.
+void storeTakenChange(MainWindow& window) {
+    try {
+        callHook(window.storeDataForMac);
+    } catch (const ChangeKept&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw ChangeKept(error.what());
+    } catch (...) {
+        throw ChangeKept("unknown exception");
+    }
+}
+
 // What each control does: send its request, update its readout or caption,
-// store the panel. The controls call the window's handlers, and the handlers
+// store the panel. A failed request leaves the control to put itself back
+// (see undoIfRefused). The controls call the window's handlers, and the handlers
 // the window's store, as they stand when called, so a replaced one is used.
 void installHandlers(MainWindow& window) {
     MainWindow* w = &window;
@@ -293,7 +310,7 @@ void installHandlers(MainWindow& window) {
     w->micVolchange = [w](int value) {
         w->vestrelControlEndpoint0->set_mic_volume(1, value);
         w->microphoneLabel->setText(gainText(value));
-        callHook(w->storeDataForMac);
+        storeTakenChange(*w);
     };
     w->micKnob->valueChanged = [w](int value) { callHook(w->micVolchange, value); };
 
@@ -301,44 +318,55 @@ void installHandlers(MainWindow& window) {
     w->mic_intr_switch = [w](bool status) {
         w->vestrelControlEndpoint0->set_mic_int_switch(1, status);
         w->mic_intr_button->set_text(status ? QStringLiteral("INT") : QStringLiteral("MIC"));
-        callHook(w->storeDataForMac);
+        storeTakenChange(*w);
     };
     w->mic_intr_button->pressedHook = [w](bool status) { callHook(w->mic_intr_switch, status); };
 
     w->set20db = [w](bool status) {
         w->vestrelControlEndpoint0->set_mic_20_db(1, status);
-        callHook(w->storeDataForMac);
+        storeTakenChange(*w);
     };
     w->Button_20db->pressedHook = [w](bool status) { callHook(w->set20db, status); };
 
     w->set48V = [w](bool status) {
         w->vestrelControlEndpoint0->set_48V(1, status);
-        callHook(w->storeDataForMac);
+        storeTakenChange(*w);
     };
     w->Button_48V->pressedHook = [w](bool status) { callHook(w->set48V, status); };
 
     w->speakerVollumChangeed = [w](int db) {
         w->vestrelControlEndpoint0->set_headphone_volume(0, 100 + db);
-        callHook(w->storeDataForMac);
+        storeTakenChange(*w);
     };
     w->speaker_knob->valueChanged = [w](int db) { callHook(w->speakerVollumChangeed, db); };
 
     w->mutesend2Driver = [w](bool status) {
         w->vestrelControlEndpoint0->set_headphone_mute(0, status);
-        callHook(w->storeDataForMac);
+        storeTakenChange(*w);
     };
     w->mute_button->pressedHook = [w](bool status) { callHook(w->mutesend2Driver, status); };
 
     w->dimsStatus = false;
     w->DIMSet = [w](bool status) {
-        w->dimsStatus = status;
-        if (status) {
-            w->oldhedphoneValue = w->speaker_knob->value;
-            w->speaker_knob->set_value(*w->oldhedphoneValue - 20);
-        } else if (w->oldhedphoneValue) {
-            w->speaker_knob->set_value(*w->oldhedphoneValue);
-        }
-        callHook(w->storeDataForMac);
+        const bool dimmedBefore = w->dimsStatus;
+        const std::optional<int> returnLevelBefore = w->oldhedphoneValue;
+        // The speaker knob puts itself back when its level is refused; DIM
+        // then has not changed either.
+        undoIfRefused(
+            [&] {
+                w->dimsStatus = status;
+                if (status) {
+                    w->oldhedphoneValue = w->speaker_knob->value;
+                    w->speaker_knob->set_value(*w->oldhedphoneValue - 20);
+                } else if (w->oldhedphoneValue) {
+                    w->speaker_knob->set_value(*w->oldhedphoneValue);
+                }
+            },
+            [&] {
+                w->dimsStatus = dimmedBefore;
+                w->oldhedphoneValue = returnLevelBefore;
+            });
+        storeTakenChange(*w);
     };
     w->DIM_button->pressedHook = [w](bool status) { callHook(w->DIMSet, status); };
 
