@@ -64,6 +64,19 @@ struct Fixture {
     bool move(QPoint pos, Qt::MouseButtons buttons = Qt::LeftButton) {
         return test::moveMouse(knob, pos, buttons);
     }
+    // One user change of each kind, from a knob whose last drag point is
+    // (20, 20): a wheel step up, a drag up and right, or a Ctrl-press or
+    // double-click.
+    bool userChange(QEvent::Type type) {
+        switch (type) {
+        case QEvent::Wheel:
+            return wheel(QPoint(0, 120));
+        case QEvent::MouseMove:
+            return move(QPoint(25, 15));
+        default:
+            return mouse(type, QPoint(4, 4), Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+        }
+    }
 };
 
 } // namespace
@@ -525,20 +538,10 @@ void TestPyKnob::refusedChangeIsUndone() {
     };
     {
         vestrel::test::CaptureOutput err(STDERR_FILENO);
-        switch (way) {
-        case QEvent::None:
+        if (way == QEvent::None)
             QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.knob->set_value(30));
-            break;
-        case QEvent::Wheel:
-            QVERIFY(f.wheel(QPoint(0, 120)));
-            break;
-        case QEvent::MouseMove:
-            QVERIFY(f.move(QPoint(25, 15)));
-            break;
-        default:
-            QVERIFY(f.mouse(QEvent::Type(way), QPoint(4, 4), Qt::LeftButton, Qt::LeftButton,
-                            Qt::ControlModifier));
-        }
+        else
+            QVERIFY(f.userChange(QEvent::Type(way)));
         QCOMPARE(err.lines().size(), way == QEvent::None ? 0 : 1);
     }
     QCOMPARE(offers, std::vector<int>{offered});
@@ -571,17 +574,7 @@ void TestPyKnob::hookErrorNamesTheHandler() {
         throw std::runtime_error("device gone at " + std::to_string(v));
     };
     vestrel::test::CaptureOutput err(STDERR_FILENO);
-    switch (type) {
-    case QEvent::Wheel:
-        QVERIFY(f.wheel(QPoint(0, 120)));
-        break;
-    case QEvent::MouseMove:
-        QVERIFY(f.move(QPoint(25, 15)));
-        break;
-    default:
-        QVERIFY(f.mouse(QEvent::Type(type), QPoint(4, 4), Qt::LeftButton, Qt::LeftButton,
-                        Qt::ControlModifier));
-    }
+    QVERIFY(f.userChange(QEvent::Type(type)));
     QCOMPARE(err.lines(), QStringList{line});
 }
 
