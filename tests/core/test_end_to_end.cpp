@@ -651,6 +651,41 @@ private slots:
         QVERIFY(!QFileInfo::exists(target));
     }
 
+    // A lock file that is no regular file ends start-up with one line naming
+    // it and status 1, before the device is opened or the stored file is
+    // touched. A pipe there is opened without waiting for a writer.
+    void pipeAtLockFileEndsStartup_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("FIFO its user may only read") << 0400;
+        QTest::newRow("FIFO its user may read and write") << 0600;
+    }
+    void pipeAtLockFileEndsStartup() {
+        QFETCH(int, mode);
+        QStringList wrapper;
+        if (!(mode & 0200)) {
+            wrapper = withoutRootFilePowers();
+            if (geteuid() == 0 && wrapper.isEmpty())
+                QSKIP("root writes any file, and setpriv cannot drop that power here");
+        }
+        QTemporaryDir home;
+        Run run(home.path());
+        run.writeStateFile(storedFile);
+        const QString path = run.dataFolder() + "/panel.lock";
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+        const QString lockBefore = lstatText(path);
+        const QString storedBefore = lstatText(run.dataFolder() + "/config.ini");
+        run.startWithDevice({}, wrapper);
+        QVERIFY2(run.finishBounded(), qPrintable(run.out + run.err));
+        QCOMPARE(run.process.exitCode(), 1);
+        QCOMPARE(run.errorLines(),
+                 QStringList{"cannot open " + path + ": it is not a regular file"});
+        QCOMPARE(run.classRequests(), QStringList());
+        QVERIFY2(!run.out.contains("Device found"), qPrintable(run.out));
+        QCOMPARE(lstatText(path), lockBefore);
+        QCOMPARE(lstatText(run.dataFolder() + "/config.ini"), storedBefore);
+        QCOMPARE(run.stateFile(), storedFile);
+    }
+
     // A lock file its user may read but not write still takes the lock, and
     // still keeps a second start out.
     void readOnlyLockFileLocks_data() {
