@@ -464,6 +464,42 @@ private slots:
         QCOMPARE(lstatText(path), before);
     }
 
+    // An icon is read only from a regular file: a pipe at the working
+    // directory's icon.ico or at either icon.png of the application folder
+    // starts the panel as a missing icon does, instead of stalling it.
+    void pipeAtIconStartsAsMissingIcon_data() {
+        QTest::addColumn<QString>("icon"); // under the application folder, the working directory
+        QTest::newRow("icon.ico") << "icon.ico";
+        QTest::newRow("icon.png") << "icon.png";
+        QTest::newRow("tray icon.png") << "gui/uis/windows/main_window/icon.png";
+    }
+    void pipeAtIconStartsAsMissingIcon() {
+        QFETCH(QString, icon);
+        QStringList out[2];
+        QStringList err[2];
+        for (const int pipe : {0, 1}) {
+            ProgramCopy copy;
+            const QString path = copy.path() + '/' + icon;
+            QVERIFY(QFile::remove(path));
+            if (pipe)
+                QVERIFY(makeSpecialFile(path, "fifo"));
+            QTemporaryDir home;
+            Run run(home.path());
+            run.program = copy.program();
+            run.process.setWorkingDirectory(copy.path());
+            run.startWithDevice();
+            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out + run.err));
+            run.stop();
+            run.err += QString::fromUtf8(run.process.readAllStandardError());
+            QCOMPARE(run.classRequests(), initialRequests);
+            QCOMPARE(run.stateFile(), initialFile);
+            out[pipe] = run.lines().replaceInStrings(copy.path(), "APP");
+            err[pipe] = run.errorLines().replaceInStrings(copy.path(), "APP");
+        }
+        QCOMPARE(out[1], out[0]);
+        QCOMPARE(err[1], err[0]);
+    }
+
     // A panel file that cannot be read is passed over: start-up goes on and
     // restores the stored state, printing nothing about it.
     void unreadablePanelFileIsPassedOver_data() {
