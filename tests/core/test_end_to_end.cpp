@@ -585,6 +585,47 @@ private slots:
         third.stop();
     }
 
+    // A relative XDG_DATA_HOME is no data folder: the lock and the stored file
+    // are kept under HOME/.local/share, as with none, whatever the working
+    // directory, so a start from another folder finds the panel running.
+    void relativeDataHomeIsIgnored_data() {
+        QTest::addColumn<QString>("dataHome");
+        QTest::newRow("rel/share") << "rel/share";
+        QTest::newRow("~/.local/share, not expanded") << "~/.local/share";
+    }
+    void relativeDataHomeIsIgnored() {
+        QFETCH(QString, dataHome);
+        const QString top = dataHome.section('/', 0, 0);
+        QTemporaryDir home;
+        ProgramCopy copy; // the first start's working directory
+        Run first(home.path());
+        first.program = copy.program();
+        QProcessEnvironment env = first.process.processEnvironment();
+        env.insert("XDG_DATA_HOME", dataHome);
+        first.process.setProcessEnvironment(env);
+        first.process.setWorkingDirectory(copy.path());
+        first.startWithDevice();
+        QVERIFY2(first.waitForLine("restore data for mac", 2), qPrintable(first.out + first.err));
+        QCOMPARE(first.dataFolder(), home.path() + "/.local/share/Vestrel");
+        QCOMPARE(first.stateFile(), initialFile);
+        QVERIFY(QFileInfo(first.dataFolder() + "/panel.lock").isFile());
+        QVERIFY(!QFileInfo::exists(copy.path() + '/' + top));
+
+        QTemporaryDir otherFolder; // its own device log and working directory
+        Run second(otherFolder.path());
+        second.process.setProcessEnvironment(env);
+        second.process.setWorkingDirectory(otherFolder.path());
+        second.startWithDevice();
+        QVERIFY2(second.finish(), qPrintable(second.out + second.err));
+        QCOMPARE(second.process.exitCode(), 1);
+        QCOMPARE(second.errorLines().size(), 1);
+        QVERIFY2(second.errorLines()[0].contains("already running"), qPrintable(second.err));
+        QCOMPARE(second.classRequests(), QStringList());
+        QVERIFY(!QFileInfo::exists(otherFolder.path() + '/' + top));
+        QCOMPARE(first.process.state(), QProcess::Running);
+        first.stop();
+    }
+
     // A full file system at start-up: when start-up has to rewrite the stored
     // file, status 1, one line naming the file and the reason, and the stored
     // file whole. A stored file that needs no change is not written, so the
