@@ -7,6 +7,7 @@
 #include "startup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <exception>
@@ -31,7 +32,9 @@ int main(int argc, char** argv) {
 
         QApplication app(argc, argv);
         applyDisplayScale();
-        QApplication::setWindowIcon(QIcon(QStringLiteral("icon.ico")));
+        // Only a regular file is read: a pipe there would stall start-up.
+        const QString iconFile = QStringLiteral("icon.ico");
+        QApplication::setWindowIcon(QFileInfo(iconFile).isFile() ? QIcon(iconFile) : QIcon());
         QApplication::setApplicationName(QStringLiteral("Vestrel Audio Mixer"));
 
         MainWindow window;

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vestrel {
@@ -72,9 +73,9 @@ PanelLock::PanelLock() {
         throw Error(("cannot create the folder " + folder).toStdString());
     const QString path = folder + QStringLiteral("/panel.lock");
     // A link there is not followed: it could make the lock create or hold a
-    // file anywhere.
+    // file anywhere. A pipe there must not make the open wait for a writer.
     const QByteArray name = QFile::encodeName(path);
-    const int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    const int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
     // flock needs no write access, so a lock file its user may only read
     // still serves. Writable where allowed all the same: over NFS flock is a
     // byte-range lock, and an exclusive one needs a file open for writing.
@@ -84,6 +85,14 @@ PanelLock::PanelLock() {
     if (fd_ < 0) {
         const QString reason = errno == ELOOP ? QStringLiteral("it is a symbolic link")
                                               : QString::fromLocal8Bit(std::strerror(errno));
+        throw Error(("cannot open " + path + ": " + reason).toStdString());
+    }
+    struct stat info {};
+    const bool known = ::fstat(fd_, &info) == 0;
+    if (!known || !S_ISREG(info.st_mode)) {
+        const QString reason = known ? QStringLiteral("it is not a regular file")
+                                     : QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd_);
         throw Error(("cannot open " + path + ": " + reason).toStdString());
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {

@@ -32,7 +32,8 @@ void loadComponents();
 // One panel per user: a lock on "panel.lock" in the data folder, held while
 // the object lives. The system drops it when the process ends in any way, so a
 // killed instance leaves nothing that blocks the next start. Throws Error when
-// another instance holds it or the folder cannot be used.
+// another instance holds it, the folder cannot be used, or what stands at
+// "panel.lock" is no regular file.
 class PanelLock {
 public:
     PanelLock();

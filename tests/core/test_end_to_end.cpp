@@ -464,6 +464,42 @@ private slots:
         QCOMPARE(lstatText(path), before);
     }
 
+    // An icon is read only from a regular file: a pipe at the working
+    // directory's icon.ico or at either icon.png of the application folder
+    // starts the panel as a missing icon does, instead of stalling it.
+    void pipeAtIconStartsAsMissingIcon_data() {
+        QTest::addColumn<QString>("icon"); // under the application folder, the working directory
+        QTest::newRow("icon.ico") << "icon.ico";
+        QTest::newRow("icon.png") << "icon.png";
+        QTest::newRow("tray icon.png") << "gui/uis/windows/main_window/icon.png";
+    }
+    void pipeAtIconStartsAsMissingIcon() {
+        QFETCH(QString, icon);
+        QStringList out[2];
+        QStringList err[2];
+        for (const int pipe : {0, 1}) {
+            ProgramCopy copy;
+            const QString path = copy.path() + '/' + icon;
+            QVERIFY(QFile::remove(path));
+            if (pipe)
+                QVERIFY(makeSpecialFile(path, "fifo"));
+            QTemporaryDir home;
+            Run run(home.path());
+            run.program = copy.program();
+            run.process.setWorkingDirectory(copy.path());
+            run.startWithDevice();
+            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out + run.err));
+            run.stop();
+            run.err += QString::fromUtf8(run.process.readAllStandardError());
+            QCOMPARE(run.classRequests(), initialRequests);
+            QCOMPARE(run.stateFile(), initialFile);
+            out[pipe] = run.lines().replaceInStrings(copy.path(), "APP");
+            err[pipe] = run.errorLines().replaceInStrings(copy.path(), "APP");
+        }
+        QCOMPARE(out[1], out[0]);
+        QCOMPARE(err[1], err[0]);
+    }
+
     // A panel file that cannot be read is passed over: start-up goes on and
     // restores the stored state, printing nothing about it.
     void unreadablePanelFileIsPassedOver_data() {
@@ -547,6 +583,47 @@ private slots:
         third.startWithDevice();
         QVERIFY2(third.waitForLine("restore data for mac", 2), qPrintable(third.out + third.err));
         third.stop();
+    }
+
+    // A relative XDG_DATA_HOME is no data folder: the lock and the stored file
+    // are kept under HOME/.local/share, as with none, whatever the working
+    // directory, so a start from another folder finds the panel running.
+    void relativeDataHomeIsIgnored_data() {
+        QTest::addColumn<QString>("dataHome");
+        QTest::newRow("rel/share") << "rel/share";
+        QTest::newRow("~/.local/share, not expanded") << "~/.local/share";
+    }
+    void relativeDataHomeIsIgnored() {
+        QFETCH(QString, dataHome);
+        const QString top = dataHome.section('/', 0, 0);
+        QTemporaryDir home;
+        ProgramCopy copy; // the first start's working directory
+        Run first(home.path());
+        first.program = copy.program();
+        QProcessEnvironment env = first.process.processEnvironment();
+        env.insert("XDG_DATA_HOME", dataHome);
+        first.process.setProcessEnvironment(env);
+        first.process.setWorkingDirectory(copy.path());
+        first.startWithDevice();
+        QVERIFY2(first.waitForLine("restore data for mac", 2), qPrintable(first.out + first.err));
+        QCOMPARE(first.dataFolder(), home.path() + "/.local/share/Vestrel");
+        QCOMPARE(first.stateFile(), initialFile);
+        QVERIFY(QFileInfo(first.dataFolder() + "/panel.lock").isFile());
+        QVERIFY(!QFileInfo::exists(copy.path() + '/' + top));
+
+        QTemporaryDir otherFolder; // its own device log and working directory
+        Run second(otherFolder.path());
+        second.process.setProcessEnvironment(env);
+        second.process.setWorkingDirectory(otherFolder.path());
+        second.startWithDevice();
+        QVERIFY2(second.finish(), qPrintable(second.out + second.err));
+        QCOMPARE(second.process.exitCode(), 1);
+        QCOMPARE(second.errorLines().size(), 1);
+        QVERIFY2(second.errorLines()[0].contains("already running"), qPrintable(second.err));
+        QCOMPARE(second.classRequests(), QStringList());
+        QVERIFY(!QFileInfo::exists(otherFolder.path() + '/' + top));
+        QCOMPARE(first.process.state(), QProcess::Running);
+        first.stop();
     }
 
     // A full file system at start-up: when start-up has to rewrite the stored
@@ -649,6 +726,41 @@ private slots:
         QVERIFY2(run.errorLines()[0].startsWith("cannot open " + run.dataFolder() + "/panel.lock"),
                  qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(target));
+    }
+
+    // A lock file that is no regular file ends start-up with one line naming
+    // it and status 1, before the device is opened or the stored file is
+    // touched. A pipe there is opened without waiting for a writer.
+    void pipeAtLockFileEndsStartup_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("FIFO its user may only read") << 0400;
+        QTest::newRow("FIFO its user may read and write") << 0600;
+    }
+    void pipeAtLockFileEndsStartup() {
+        QFETCH(int, mode);
+        QStringList wrapper;
+        if (!(mode & 0200)) {
+            wrapper = withoutRootFilePowers();
+            if (geteuid() == 0 && wrapper.isEmpty())
+                QSKIP("root writes any file, and setpriv cannot drop that power here");
+        }
+        QTemporaryDir home;
+        Run run(home.path());
+        run.writeStateFile(storedFile);
+        const QString path = run.dataFolder() + "/panel.lock";
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), mode_t(mode)) == 0);
+        const QString lockBefore = lstatText(path);
+        const QString storedBefore = lstatText(run.dataFolder() + "/config.ini");
+        run.startWithDevice({}, wrapper);
+        QVERIFY2(run.finishBounded(), qPrintable(run.out + run.err));
+        QCOMPARE(run.process.exitCode(), 1);
+        QCOMPARE(run.errorLines(),
+                 QStringList{"cannot open " + path + ": it is not a regular file"});
+        QCOMPARE(run.classRequests(), QStringList());
+        QVERIFY2(!run.out.contains("Device found"), qPrintable(run.out));
+        QCOMPARE(lstatText(path), lockBefore);
+        QCOMPARE(lstatText(run.dataFolder() + "/config.ini"), storedBefore);
+        QCOMPARE(run.stateFile(), storedFile);
     }
 
     // A lock file its user may read but not write still takes the lock, and

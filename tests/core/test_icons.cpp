@@ -109,21 +109,27 @@ private slots:
     // A PNG is read as PNG; anything else under the name loads as before.
     void pngPixmapLoads_data() {
         QTest::addColumn<QByteArray>("format"); // what is written under "icon.png"
+        QTest::addColumn<bool>("linked"); // "icon.png" is a link to the file written
         QTest::addColumn<bool>("loads");
-        QTest::newRow("png") << QByteArray("PNG") << true;
-        QTest::newRow("bitmap named .png") << QByteArray("BMP") << true;
-        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("png") << QByteArray("PNG") << false << true;
+        QTest::newRow("bitmap named .png") << QByteArray("BMP") << false << true;
+        QTest::newRow("link to a png") << QByteArray("PNG") << true << true;
+        QTest::newRow("missing") << QByteArray() << false << false;
     }
     void pngPixmapLoads() {
         QFETCH(QByteArray, format);
+        QFETCH(bool, linked);
         QFETCH(bool, loads);
         QTemporaryDir dir;
         const QString path = dir.filePath("icon.png");
+        const QString written = linked ? dir.filePath("drawn.png") : path;
         QImage picture(5, 3, QImage::Format_ARGB32);
         picture.fill(QColor(10, 200, 30, 255));
         picture.setPixel(4, 2, qRgba(250, 0, 0, 255));
         if (!format.isEmpty())
-            QVERIFY(picture.save(path, format.constData()));
+            QVERIFY(picture.save(written, format.constData()));
+        if (linked)
+            QVERIFY(QFile::link(written, path));
 
         const QPixmap pixmap = pngPixmap(path);
         QCOMPARE(pixmap.isNull(), !loads);

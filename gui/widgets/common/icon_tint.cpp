@@ -1,5 +1,6 @@
 #include "gui/widgets/common/icon_tint.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -21,6 +22,9 @@ QPixmap tintedPixmap(const QString& path, const QColor& color) {
 // Qt decodes PNG itself, yet a read by file suffix or by format name first
 // loads every image plug-in to ask whether it reads PNG.
 QPixmap pngPixmap(const QString& path) {
+    // Opening a pipe would wait for a writer, and a device may never end.
+    if (!QFileInfo(path).isFile())
+        return QPixmap();
     QImageReader reader(path, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();

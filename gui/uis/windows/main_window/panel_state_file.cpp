@@ -109,8 +109,14 @@ ParseResult parseIni(const QByteArray& text) {
 }
 
 QString stateFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Vestrel");
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Qt takes a relative XDG_DATA_HOME as it stands, under the working
+    // directory; such a value is invalid and counts as unset.
+    if (QDir::isRelativePath(data))
+        data = QDir::homePath() + QStringLiteral("/.local/share");
+#endif
+    return data + QStringLiteral("/Vestrel");
 }
 
 QString stateFilePath() {

@@ -30,7 +30,8 @@ struct ParseResult {
 // case, "#" and ";" comment lines, values as decimal integers.
 ParseResult parseIni(const QByteArray& text);
 
-// The per-user data folder that holds "config.ini", and the file itself.
+// The per-user data folder that holds "config.ini", and the file itself. A
+// relative XDG_DATA_HOME is taken as unset.
 QString stateFolder();
 QString stateFilePath();
 
