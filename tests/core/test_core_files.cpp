@@ -240,6 +240,11 @@ void TestCoreFiles::settingsConstructionFailures_data() {
         << true << "{\"a\": \"" + QByteArray(100000, 'x')
         << "last read: '\"" + QString(39, 'x') + "[...]'";
     QTest::newRow("DEL in a literal") << true << QByteArray("{\"a\": tru\x7f}") << "tru\\x7f'";
+    // The library quotes a number it cannot hold, as long as it is written.
+    QTest::newRow("number of 200,001 digits")
+        << true << "{\"a\": 1" + QByteArray(200000, '0') + "}"
+        << "not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1" +
+               QString(39, '0') + "[...]'";
 }
 
 void TestCoreFiles::settingsConstructionFailures() {

@@ -403,6 +403,10 @@ private slots:
             << "settings" << QByteArray::fromStdString(vestrel::json_io::writtenForm(longText))
             << ": key 'startup_size' must be an array of two integers; its element 1 (\"" +
                    QString(39, 'x') + "[...]) is not an integer";
+        QTest::newRow("settings holding a number of 200,001 digits")
+            << "settings" << "1" + QByteArray(200000, '0')
+            << ": not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1" +
+                   QString(39, '0') + "[...]'";
     }
     void unusableFileEndsStartup() {
         QFETCH(QString, file);
