@@ -71,14 +71,15 @@ void writeFile(const QString& path, const Json& value) {
     try {
         text = writtenForm(value);
     } catch (const nlohmann::json::exception& e) {
-        throw ConfigError(path.toStdString() + ": cannot write: " + e.what());
+        throw ConfigError(printablePath(path).toStdString() + ": cannot write: " + e.what());
     }
     if (const auto reason = whole_file::replace(path, QByteArray::fromStdString(text)))
-        throw ConfigError(path.toStdString() + ": cannot write: " + reason->toStdString());
+        throw ConfigError(printablePath(path).toStdString() + ": cannot write: " +
+                          reason->toStdString());
 }
 
 Json readFile(const QString& path, const QString& shownAs) {
-    const std::string name = (shownAs.isEmpty() ? path : shownAs).toStdString();
+    const std::string name = (shownAs.isEmpty() ? printablePath(path) : shownAs).toStdString();
     const whole_file::Contents contents = whole_file::read(path, kLargestFile);
     if (contents.status != whole_file::Contents::Status::Read) {
         const bool opened = contents.status == whole_file::Contents::Status::CannotRead;

@@ -45,7 +45,8 @@ ClassValues computeClassValues() {
     values.settingsPath = paths::normalise(paths::join(values.currentDir, values.jsonFile));
     values.shownJsonFile =
         QStringLiteral("gui/themes/") + printable(name) + QStringLiteral(".json");
-    values.shownPath = paths::normalise(paths::join(values.currentDir, values.shownJsonFile));
+    values.shownPath =
+        paths::normalise(paths::join(printablePath(values.currentDir), values.shownJsonFile));
     return values;
 }
 

@@ -72,6 +72,7 @@ private slots:
     void normalise();
     void applicationFolderIsTheExecutables();
 
+    void settingsFirstLoadWarnsWithoutFile_data();
     void settingsFirstLoadWarnsWithoutFile();
     void settingsFirstLoadQuietWithFile();
     void settingsConstructionFailures_data();
@@ -196,17 +197,48 @@ void TestCoreFiles::applicationFolderIsTheExecutables() {
     QCOMPARE(paths::coreFolder(), paths::applicationFolder() + "/gui/core");
 }
 
+// The warning shows the path whole, so that the user finds the file, with its
+// controls escaped; only a path longer than any the system opens is cut.
+void TestCoreFiles::settingsFirstLoadWarnsWithoutFile_data() {
+    QTest::addColumn<QString>("folder"); // the application folder; empty: a temporary one
+    QTest::addColumn<QString>("shown");  // the settings path as the warning shows it
+    const QString file = "/gui/core/settings/settings.json";
+    QTest::newRow("a folder named like the file") << QString() << QString();
+    QTest::newRow("controls in the folder")
+        << "/nowhere/a\x1b[31mRED\nb\x7f\u009b"
+        << "/nowhere/a\\x1b[31mRED\\x0ab\\x7f\\x9b" + file;
+    const QString longest = "/" + QString(4096 - 1 - file.size(), 'x');
+    QTest::newRow("path of 4,096 characters") << longest << longest + file;
+    QTest::newRow("path of 4,097 characters")
+        << longest + "y" << longest + "y" + file.chopped(1) + "[...]";
+}
+
 void TestCoreFiles::settingsFirstLoadWarnsWithoutFile() {
+    QFETCH(QString, folder);
+    QFETCH(QString, shown);
     AppFolder app;
-    // A folder named like the file is not a regular file either.
-    QDir().mkpath(app.settingsFile());
+    if (folder.isEmpty()) {
+        // A folder named like the file is not a regular file either.
+        QDir().mkpath(app.settingsFile());
+        folder = app.dir.path();
+        shown = app.settingsFile();
+    } else {
+        paths::setApplicationFolderForTesting(folder);
+    }
     test::CaptureOutput out;
     Settings::firstLoad();
     out.restore();
-    QCOMPARE(out.lines(), QStringList{"WARNING: \"settings.json\" not found! check in the folder " +
-                                      app.settingsFile()});
-    QCOMPARE(Settings::settings_path(), app.settingsFile());
-    QCOMPARE(Settings::current_dir(), app.core());
+    QCOMPARE(out.lines(),
+             QStringList{"WARNING: \"settings.json\" not found! check in the folder " + shown});
+    QCOMPARE(Settings::settings_path(), folder + "/gui/core/settings/settings.json");
+    QCOMPARE(Settings::current_dir(), folder + "/gui/core");
+    // The error of a construction names the file as the warning does.
+    try {
+        Settings settings;
+        QFAIL("there is no settings file");
+    } catch (const ConfigError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).startsWith(shown + ": "), e.what());
+    }
 }
 
 void TestCoreFiles::settingsFirstLoadQuietWithFile() {
