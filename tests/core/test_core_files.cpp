@@ -85,7 +85,8 @@ private slots:
     void themesFirstLoadFailsWithoutSettings();
     void themeNameMustStayInItsFolder_data();
     void themeNameMustStayInItsFolder();
-    void longThemeNameIsShownCut();
+    void longThemeNameIsShownWhole_data();
+    void longThemeNameIsShownWhole();
     void themeNameKeptForTheRun();
     void themeColourLookUp();
 
@@ -385,6 +386,12 @@ void TestCoreFiles::themeNameMustStayInItsFolder_data() {
     QTest::newRow("long and leaving the folder")
         << "{\"theme_name\": \"../" + QByteArray(100000, 'x') + "\"}"
         << "../" + QString(37, 'x') + "[...]";
+    // No file name holds more than 255 bytes, ".json" included.
+    QTest::newRow("251 bytes") << "{\"theme_name\": \"" + QByteArray(251, 'x') + "\"}"
+                               << QString(40, 'x') + "[...]";
+    QTest::newRow("126 two-byte characters")
+        << "{\"theme_name\": \"" + QString(126, QChar(0xe9)).toUtf8() + "\"}"
+        << QString(40, QChar(0xe9)) + "[...]";
 }
 
 void TestCoreFiles::themeNameMustStayInItsFolder() {
@@ -408,27 +415,42 @@ void TestCoreFiles::themeNameMustStayInItsFolder() {
     QCOMPARE(out.text(), QString());
 }
 
-// A long name is cut where the start-up lines and the theme file's errors show
-// it; the file read is still the one the whole name gives.
-void TestCoreFiles::longThemeNameIsShownCut() {
+// A theme name is a file name: the start-up lines and the theme file's errors
+// show it whole, so they name the file that is read.
+void TestCoreFiles::longThemeNameIsShownWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("60 characters") << "theme_" + QString(54, '0');
+    QTest::newRow("250 bytes") << QString(250, 'x');
+    QTest::newRow("125 two-byte characters") << QString(125, QChar(0xe9));
+}
+
+void TestCoreFiles::longThemeNameIsShownWhole() {
+    QFETCH(QString, name);
     AppFolder app;
-    const QString name(100000, 'x');
-    app.writeSettings("{\"theme_name\": \"" + name.toLatin1() + "\"}");
-    const QString shown = "gui/themes/" + QString(40, 'x') + "[...].json";
+    app.writeSettings("{\"theme_name\": \"" + name.toUtf8() + "\"}");
+    const QString relative = "gui/themes/" + name + ".json";
     test::CaptureOutput out;
     Settings::firstLoad();
     Themes::firstLoad();
     out.restore();
     QCOMPARE(out.lines(),
-             (QStringList{shown, "WARNING: \"" + shown + "\" not found! check in the folder " +
-                                     app.core() + "/" + shown}));
+             (QStringList{relative, "WARNING: \"" + relative + "\" not found! check in the folder " +
+                                        app.themeFile(name)}));
     QCOMPARE(Themes::settings_path(), app.themeFile(name));
     try {
         Themes theme;
-        QFAIL("no file has that name");
+        QFAIL("the theme file is missing");
     } catch (const ConfigError& e) {
-        QCOMPARE(QString(e.what()), app.core() + "/" + shown + ": cannot open: " +
-                                        QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+        QCOMPARE(QString(e.what()), app.themeFile(name) + ": cannot open: " +
+                                        QString::fromLocal8Bit(std::strerror(ENOENT)));
+    }
+    app.writeTheme(name, R"({"app_color": {"bg_one": "#123456", "bad": 5}})");
+    try {
+        themeColor(Themes(), "bad");
+        QFAIL("the colour is no text");
+    } catch (const ConfigError& e) {
+        QVERIFY2(QString(e.what()).startsWith(app.themeFile(name) + ": key 'app_color.bad' "),
+                 e.what());
     }
 }
 
