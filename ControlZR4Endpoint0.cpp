@@ -92,8 +92,9 @@ QString readString(libusb_device_handle* handle, std::uint8_t index, const char*
         return kAbsent;
     if (r < 0)
         throw usbError(r, std::string("Cannot read the ZR4's ") + what);
-    // The device's own text: a terminal must not act on what it holds.
-    return printable(QString::fromLatin1(reinterpret_cast<const char*>(buffer), r));
+    // The device's own text: a terminal must not act on what it holds. Not
+    // cut: it is short, and the end of a serial number matters.
+    return escapeControls(QString::fromLatin1(reinterpret_cast<const char*>(buffer), r));
 }
 
 } // namespace

@@ -70,7 +70,7 @@ void loadComponents() {
 PanelLock::PanelLock() {
     const QString folder = panel_state::stateFolder();
     if (!QDir().mkpath(folder))
-        throw Error(("cannot create the folder " + folder).toStdString());
+        throw Error(("cannot create the folder " + printablePath(folder)).toStdString());
     const QString path = folder + QStringLiteral("/panel.lock");
     // A link there is not followed: it could make the lock create or hold a
     // file anywhere. A pipe there must not make the open wait for a writer.
@@ -85,7 +85,7 @@ PanelLock::PanelLock() {
     if (fd_ < 0) {
         const QString reason = errno == ELOOP ? QStringLiteral("it is a symbolic link")
                                               : QString::fromLocal8Bit(std::strerror(errno));
-        throw Error(("cannot open " + path + ": " + reason).toStdString());
+        throw Error(("cannot open " + printablePath(path) + ": " + reason).toStdString());
     }
     struct stat info {};
     const bool known = ::fstat(fd_, &info) == 0;
@@ -93,7 +93,7 @@ PanelLock::PanelLock() {
         const QString reason = known ? QStringLiteral("it is not a regular file")
                                      : QString::fromLocal8Bit(std::strerror(errno));
         ::close(fd_);
-        throw Error(("cannot open " + path + ": " + reason).toStdString());
+        throw Error(("cannot open " + printablePath(path) + ": " + reason).toStdString());
     }
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
@@ -101,7 +101,8 @@ PanelLock::PanelLock() {
         if (error == EWOULDBLOCK)
             throw Error("Vestrel Audio Mixer is already running for this user; "
                         "this start ends here");
-        throw Error(("cannot lock " + path + ": " + QString::fromLocal8Bit(std::strerror(error)))
+        throw Error(("cannot lock " + printablePath(path) + ": " +
+                     QString::fromLocal8Bit(std::strerror(error)))
                         .toStdString());
     }
 }

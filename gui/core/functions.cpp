@@ -17,7 +17,7 @@ QString underWorkingDirectory(const QString& subfolder, const QString& name) {
 QString Functions::set_svg_icon(const QString& icon_name) {
     const QString base = paths::join(paths::coreFolder(), QStringLiteral("gui/images/svg_icons/"));
     const QString path = paths::normalise(paths::join(base, icon_name));
-    printLine(path);
+    printLine(printablePath(path));
     return path;
 }
 

@@ -3,6 +3,8 @@
 #include "gui/core/output.h"
 #include "gui/core/whole_file.h"
 
+#include <cstring>
+
 namespace vestrel::json_io {
 
 namespace {
@@ -32,14 +34,20 @@ bool nestsTooDeep(const QByteArray& bytes) {
     return false;
 }
 
-// The library's message ends with the text it last read, which is the file's
-// and may be as long as the file: shown as any outside text is.
+// The library's message may quote the file: the text it last read, or a
+// number it cannot hold. That text may be as long as the file; it is shown as
+// any outside text is.
 std::string parseProblem(const std::string& what) {
-    static const std::string lastRead = "; last read: '";
-    const std::size_t start = what.find(lastRead);
-    if (start == std::string::npos)
+    std::size_t from = std::string::npos;
+    for (const char* quoteStart : {"; last read: '", "number overflow parsing '"}) {
+        const std::size_t start = what.find(quoteStart);
+        if (start != std::string::npos) {
+            from = start + std::strlen(quoteStart);
+            break;
+        }
+    }
+    if (from == std::string::npos)
         return what;
-    const std::size_t from = start + lastRead.size();
     // After the text comes its closing quote and, for some faults, what was expected.
     std::size_t end = what.rfind("'; expected ");
     if (end == std::string::npos || end < from)
@@ -63,14 +71,15 @@ void writeFile(const QString& path, const Json& value) {
     try {
         text = writtenForm(value);
     } catch (const nlohmann::json::exception& e) {
-        throw ConfigError(path.toStdString() + ": cannot write: " + e.what());
+        throw ConfigError(printablePath(path).toStdString() + ": cannot write: " + e.what());
     }
     if (const auto reason = whole_file::replace(path, QByteArray::fromStdString(text)))
-        throw ConfigError(path.toStdString() + ": cannot write: " + reason->toStdString());
+        throw ConfigError(printablePath(path).toStdString() + ": cannot write: " +
+                          reason->toStdString());
 }
 
 Json readFile(const QString& path, const QString& shownAs) {
-    const std::string name = (shownAs.isEmpty() ? path : shownAs).toStdString();
+    const std::string name = (shownAs.isEmpty() ? printablePath(path) : shownAs).toStdString();
     const whole_file::Contents contents = whole_file::read(path, kLargestFile);
     if (contents.status != whole_file::Contents::Status::Read) {
         const bool opened = contents.status == whole_file::Contents::Status::CannotRead;

@@ -27,7 +27,7 @@ constexpr qint64 kLargestFile = 1024 * 1024;
 // Throws ConfigError naming the file when it cannot be opened, read or parsed,
 // holds a NUL byte, is no regular file, is larger than kLargestFile or nests
 // deeper than kDeepestNesting. The error names it `shownAs` when that is given
-// (a path made of outside text, cut for printing), else its path.
+// (the path as messages show it), else its path through printablePath.
 Json readFile(const QString& path, const QString& shownAs = {});
 
 } // namespace vestrel::json_io

@@ -45,7 +45,7 @@ void Settings::firstLoad() {
     const QString path = settings_path();
     if (!QFileInfo(path).isFile())
         printLine(QStringLiteral("WARNING: \"settings.json\" not found! check in the folder ") +
-                  path);
+                  printablePath(path));
 }
 
 Settings::Settings() {
@@ -57,8 +57,8 @@ void Settings::serialize() const {
 }
 
 void Settings::deserialize() {
-    file = settings_path();
-    items = json_io::readFile(file);
+    file = printablePath(settings_path());
+    items = json_io::readFile(settings_path(), file);
 }
 
 QString Settings::settingsFolderPath(const QString& file) {

@@ -12,13 +12,16 @@
 namespace vestrel {
 
 namespace {
+// Bytes of a theme name: a file name holds 255, ".json" takes five.
+constexpr qsizetype kLongestThemeName = 250;
+
 struct ClassValues {
     ConfigItems settings;
     QString jsonFile;
     QString currentDir;
     QString settingsPath;
-    // The two paths as lines and messages show them: the name part is text
-    // from the settings, shown cut like any other.
+    // The two paths as lines and messages show them: whole, as the name is
+    // that of the file read.
     QString shownJsonFile;
     QString shownPath;
 };
@@ -34,18 +37,17 @@ ClassValues computeClassValues() {
     const QString name = configString(values.settings, {"theme_name"});
     // The name is a base name inside the themes folder, never a path of its own;
     // a control character (a NUL ends the name) would name another file than
-    // the one written.
+    // the one written. With ".json" it must fit in a file name's 255 bytes.
     if (name.isEmpty() || name.contains('/') || name.contains(QLatin1String("..")) ||
-        holdsControlCharacters(name))
+        holdsControlCharacters(name) || name.toUtf8().size() > kLongestThemeName)
         throw configValueError(values.settings.file, {"theme_name"},
                                "must name a file in gui/themes, not \"" +
                                    printable(name).toStdString() + "\"");
     values.jsonFile = QStringLiteral("gui/themes/") + name + QStringLiteral(".json");
     values.currentDir = paths::coreFolder();
     values.settingsPath = paths::normalise(paths::join(values.currentDir, values.jsonFile));
-    values.shownJsonFile =
-        QStringLiteral("gui/themes/") + printable(name) + QStringLiteral(".json");
-    values.shownPath = paths::normalise(paths::join(values.currentDir, values.shownJsonFile));
+    values.shownJsonFile = printablePath(values.jsonFile);
+    values.shownPath = printablePath(values.settingsPath);
     return values;
 }
 

@@ -18,8 +18,9 @@ public:
 
     // First load: reads the settings, forms and prints the theme file's relative
     // path and warns when no regular file is there. Throws when the settings
-    // cannot be read or `theme_name` is missing, not a text, or would leave the
-    // themes folder. Settings::firstLoad comes before it.
+    // cannot be read or `theme_name` is missing, not a text, would leave the
+    // themes folder or cannot name a file there. Settings::firstLoad comes
+    // before it.
     static void firstLoad();
 
     // Reads the theme file. Throws ConfigError when it cannot be opened, read or parsed.

@@ -72,6 +72,7 @@ private slots:
     void normalise();
     void applicationFolderIsTheExecutables();
 
+    void settingsFirstLoadWarnsWithoutFile_data();
     void settingsFirstLoadWarnsWithoutFile();
     void settingsFirstLoadQuietWithFile();
     void settingsConstructionFailures_data();
@@ -84,7 +85,8 @@ private slots:
     void themesFirstLoadFailsWithoutSettings();
     void themeNameMustStayInItsFolder_data();
     void themeNameMustStayInItsFolder();
-    void longThemeNameIsShownCut();
+    void longThemeNameIsShownWhole_data();
+    void longThemeNameIsShownWhole();
     void themeNameKeptForTheRun();
     void themeColourLookUp();
 
@@ -196,17 +198,48 @@ void TestCoreFiles::applicationFolderIsTheExecutables() {
     QCOMPARE(paths::coreFolder(), paths::applicationFolder() + "/gui/core");
 }
 
+// The warning shows the path whole, so that the user finds the file, with its
+// controls escaped; only a path longer than any the system opens is cut.
+void TestCoreFiles::settingsFirstLoadWarnsWithoutFile_data() {
+    QTest::addColumn<QString>("folder"); // the application folder; empty: a temporary one
+    QTest::addColumn<QString>("shown");  // the settings path as the warning shows it
+    const QString file = "/gui/core/settings/settings.json";
+    QTest::newRow("a folder named like the file") << QString() << QString();
+    QTest::newRow("controls in the folder")
+        << "/nowhere/a\x1b[31mRED\nb\x7f\u009b"
+        << "/nowhere/a\\x1b[31mRED\\x0ab\\x7f\\x9b" + file;
+    const QString longest = "/" + QString(4096 - 1 - file.size(), 'x');
+    QTest::newRow("path of 4,096 characters") << longest << longest + file;
+    QTest::newRow("path of 4,097 characters")
+        << longest + "y" << longest + "y" + file.chopped(1) + "[...]";
+}
+
 void TestCoreFiles::settingsFirstLoadWarnsWithoutFile() {
+    QFETCH(QString, folder);
+    QFETCH(QString, shown);
     AppFolder app;
-    // A folder named like the file is not a regular file either.
-    QDir().mkpath(app.settingsFile());
+    if (folder.isEmpty()) {
+        // A folder named like the file is not a regular file either.
+        QDir().mkpath(app.settingsFile());
+        folder = app.dir.path();
+        shown = app.settingsFile();
+    } else {
+        paths::setApplicationFolderForTesting(folder);
+    }
     test::CaptureOutput out;
     Settings::firstLoad();
     out.restore();
-    QCOMPARE(out.lines(), QStringList{"WARNING: \"settings.json\" not found! check in the folder " +
-                                      app.settingsFile()});
-    QCOMPARE(Settings::settings_path(), app.settingsFile());
-    QCOMPARE(Settings::current_dir(), app.core());
+    QCOMPARE(out.lines(),
+             QStringList{"WARNING: \"settings.json\" not found! check in the folder " + shown});
+    QCOMPARE(Settings::settings_path(), folder + "/gui/core/settings/settings.json");
+    QCOMPARE(Settings::current_dir(), folder + "/gui/core");
+    // The error of a construction names the file as the warning does.
+    try {
+        Settings settings;
+        QFAIL("there is no settings file");
+    } catch (const ConfigError& e) {
+        QVERIFY2(QString::fromUtf8(e.what()).startsWith(shown + ": "), e.what());
+    }
 }
 
 void TestCoreFiles::settingsFirstLoadQuietWithFile() {
@@ -240,6 +273,11 @@ void TestCoreFiles::settingsConstructionFailures_data() {
         << true << "{\"a\": \"" + QByteArray(100000, 'x')
         << "last read: '\"" + QString(39, 'x') + "[...]'";
     QTest::newRow("DEL in a literal") << true << QByteArray("{\"a\": tru\x7f}") << "tru\\x7f'";
+    // The library quotes a number it cannot hold, as long as it is written.
+    QTest::newRow("number of 200,001 digits")
+        << true << "{\"a\": 1" + QByteArray(200000, '0') + "}"
+        << "not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1" +
+               QString(39, '0') + "[...]'";
 }
 
 void TestCoreFiles::settingsConstructionFailures() {
@@ -348,6 +386,12 @@ void TestCoreFiles::themeNameMustStayInItsFolder_data() {
     QTest::newRow("long and leaving the folder")
         << "{\"theme_name\": \"../" + QByteArray(100000, 'x') + "\"}"
         << "../" + QString(37, 'x') + "[...]";
+    // No file name holds more than 255 bytes, ".json" included.
+    QTest::newRow("251 bytes") << "{\"theme_name\": \"" + QByteArray(251, 'x') + "\"}"
+                               << QString(40, 'x') + "[...]";
+    QTest::newRow("126 two-byte characters")
+        << "{\"theme_name\": \"" + QString(126, QChar(0xe9)).toUtf8() + "\"}"
+        << QString(40, QChar(0xe9)) + "[...]";
 }
 
 void TestCoreFiles::themeNameMustStayInItsFolder() {
@@ -371,27 +415,42 @@ void TestCoreFiles::themeNameMustStayInItsFolder() {
     QCOMPARE(out.text(), QString());
 }
 
-// A long name is cut where the start-up lines and the theme file's errors show
-// it; the file read is still the one the whole name gives.
-void TestCoreFiles::longThemeNameIsShownCut() {
+// A theme name is a file name: the start-up lines and the theme file's errors
+// show it whole, so they name the file that is read.
+void TestCoreFiles::longThemeNameIsShownWhole_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("60 characters") << "theme_" + QString(54, '0');
+    QTest::newRow("250 bytes") << QString(250, 'x');
+    QTest::newRow("125 two-byte characters") << QString(125, QChar(0xe9));
+}
+
+void TestCoreFiles::longThemeNameIsShownWhole() {
+    QFETCH(QString, name);
     AppFolder app;
-    const QString name(100000, 'x');
-    app.writeSettings("{\"theme_name\": \"" + name.toLatin1() + "\"}");
-    const QString shown = "gui/themes/" + QString(40, 'x') + "[...].json";
+    app.writeSettings("{\"theme_name\": \"" + name.toUtf8() + "\"}");
+    const QString relative = "gui/themes/" + name + ".json";
     test::CaptureOutput out;
     Settings::firstLoad();
     Themes::firstLoad();
     out.restore();
     QCOMPARE(out.lines(),
-             (QStringList{shown, "WARNING: \"" + shown + "\" not found! check in the folder " +
-                                     app.core() + "/" + shown}));
+             (QStringList{relative, "WARNING: \"" + relative + "\" not found! check in the folder " +
+                                        app.themeFile(name)}));
     QCOMPARE(Themes::settings_path(), app.themeFile(name));
     try {
         Themes theme;
-        QFAIL("no file has that name");
+        QFAIL("the theme file is missing");
     } catch (const ConfigError& e) {
-        QCOMPARE(QString(e.what()), app.core() + "/" + shown + ": cannot open: " +
-                                        QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+        QCOMPARE(QString(e.what()), app.themeFile(name) + ": cannot open: " +
+                                        QString::fromLocal8Bit(std::strerror(ENOENT)));
+    }
+    app.writeTheme(name, R"({"app_color": {"bg_one": "#123456", "bad": 5}})");
+    try {
+        themeColor(Themes(), "bad");
+        QFAIL("the colour is no text");
+    } catch (const ConfigError& e) {
+        QVERIFY2(QString(e.what()).startsWith(app.themeFile(name) + ": key 'app_color.bad' "),
+                 e.what());
     }
 }
 

@@ -256,6 +256,10 @@ QStringList withoutRootFilePowers() {
 class ProgramCopy : public vestrel::test::TempAppFolder {
 public:
     ProgramCopy() { QFile::copy(binary("VestrelZR4"), program()); }
+    // In a folder made from `templatePath`, as QTemporaryDir takes one.
+    explicit ProgramCopy(const QString& templatePath) : TempAppFolder(templatePath) {
+        QFile::copy(binary("VestrelZR4"), program());
+    }
     QString program() const { return path() + "/VestrelZR4"; }
     QString panelPath() const { return path() + "/gui/core/settings/pannel.json"; }
 };
@@ -265,6 +269,15 @@ QByteArray realFile(const QString& file) {
     return readBytes(QStringLiteral(VESTREL_SOURCE_DIR "/data/gui/core/") +
                      (file == "settings" ? "settings/settings.json"
                                          : "gui/themes/vestrel_dark.json"));
+}
+
+// A folder name holding what a terminal acts on: ESC starting a colour, and a
+// line break.
+const QString kControls = QStringLiteral("a\x1b[31mRED\nb");
+
+// A path holding kControls as a printed line shows it.
+QString escapedControls(QString path) {
+    return path.replace("\x1b", "\\x1b").replace("\n", "\\x0a");
 }
 
 const QByteArray storedFile = "[DEFAULT]\nmicvolume = 40\nmicint = 1\nmic20db = 1\nmic48v = 1\n"
@@ -403,6 +416,10 @@ private slots:
             << "settings" << QByteArray::fromStdString(vestrel::json_io::writtenForm(longText))
             << ": key 'startup_size' must be an array of two integers; its element 1 (\"" +
                    QString(39, 'x') + "[...]) is not an integer";
+        QTest::newRow("settings holding a number of 200,001 digits")
+            << "settings" << "1" + QByteArray(200000, '0')
+            << ": not valid JSON: [json.exception.out_of_range.406] number overflow parsing '1" +
+                   QString(39, '0') + "[...]'";
     }
     void unusableFileEndsStartup() {
         QFETCH(QString, file);
@@ -498,6 +515,103 @@ private slots:
         }
         QCOMPARE(out[1], out[0]);
         QCOMPARE(err[1], err[0]);
+    }
+
+    // A path in a message is shown whole with its controls escaped: a data
+    // folder holding ESC and a line break, from XDG_DATA_HOME or from HOME,
+    // neither colours the terminal nor breaks the line.
+    void dataFolderIsShownEscaped_data() {
+        QTest::addColumn<QString>("from"); // the variable that gives the data folder
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("says"); // the line's start; %1: the data folder as shown
+        QTest::newRow("XDG_DATA_HOME, folder cannot be made")
+            << "XDG_DATA_HOME" << "blocked" << "cannot create the folder %1/Vestrel";
+        QTest::newRow("HOME, folder cannot be made")
+            << "HOME" << "blocked" << "cannot create the folder %1/Vestrel";
+        QTest::newRow("link at the lock file")
+            << "XDG_DATA_HOME" << "link" << "cannot open %1/Vestrel/panel.lock: ";
+        QTest::newRow("lock file a FIFO")
+            << "XDG_DATA_HOME" << "lock fifo"
+            << "cannot open %1/Vestrel/panel.lock: it is not a regular file";
+        QTest::newRow("stored file a FIFO")
+            << "XDG_DATA_HOME" << "fifo" << "cannot read %1/Vestrel/config.ini: ";
+    }
+    void dataFolderIsShownEscaped() {
+        QFETCH(QString, from);
+        QFETCH(QString, fault);
+        QFETCH(QString, says);
+        QTemporaryDir home(QDir::tempPath() + "/home-" + kControls + "-XXXXXX");
+        QVERIFY(home.isValid());
+        const QString dataHome =
+            from == "HOME" ? home.path() + "/.local/share" : home.path() + "/" + kControls;
+        QTemporaryDir logHome; // the device's log, in a plain folder
+        Run run(logHome.path(), dataHome);
+        if (from == "HOME") {
+            QProcessEnvironment env = run.process.processEnvironment();
+            env.insert("HOME", home.path());
+            env.remove("XDG_DATA_HOME");
+            run.process.setProcessEnvironment(env);
+        }
+        if (fault == "blocked") {
+            // A file stands where a folder of the path must be made.
+            QFile blocker(from == "HOME" ? home.path() + "/.local" : dataHome);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(dataHome + "/Vestrel"));
+        }
+        if (fault == "link")
+            QVERIFY(QFile::link(home.path() + "/elsewhere", dataHome + "/Vestrel/panel.lock"));
+        if (fault == "lock fifo")
+            QVERIFY(makeSpecialFile(dataHome + "/Vestrel/panel.lock", "fifo"));
+        if (fault == "fifo") {
+            QVERIFY(makeSpecialFile(dataHome + "/Vestrel/config.ini", "fifo"));
+            run.startWithDevice();
+        } else {
+            run.startWithoutDevice();
+        }
+        QVERIFY2(run.finishBounded(), qPrintable(run.out + run.err));
+        QCOMPARE(run.process.exitCode(), 1);
+        QVERIFY2(!run.err.contains(QChar(0x1b)), qPrintable(run.err.toUtf8().toPercentEncoding()));
+        QCOMPARE(run.errorLines().size(), 1);
+        QVERIFY2(run.errorLines()[0].startsWith(says.arg(escapedControls(dataHome))),
+                 qPrintable(run.err));
+    }
+
+    // The application folder shows in the lines of a start (the icons, the
+    // theme) and in the settings and theme files' messages: the lines are the
+    // same as from any folder, the folder shown whole with its controls escaped.
+    void applicationFolderIsShownEscaped_data() {
+        QTest::addColumn<QString>("missing"); // the file removed from the copy
+        QTest::newRow("normal start") << "";
+        QTest::newRow("no settings file") << "settings";
+        QTest::newRow("no theme file") << "theme";
+    }
+    void applicationFolderIsShownEscaped() {
+        QFETCH(QString, missing);
+        // Every line of a start from the copy, its folder replaced by "FOLDER".
+        const auto linesFrom = [&missing](const ProgramCopy& copy, const QString& shownFolder) {
+            if (!missing.isEmpty())
+                QFile::remove(missing == "settings" ? copy.settingsPath() : copy.themePath());
+            QTemporaryDir home;
+            Run run(home.path());
+            run.program = copy.program();
+            run.startWithDevice();
+            if (missing.isEmpty()) {
+                if (!run.waitForLine("restore data for mac", 2))
+                    return QString("no start: " + run.out);
+                run.stop();
+                run.err += QString::fromUtf8(run.process.readAllStandardError());
+            } else if (!run.finish() || run.process.exitCode() != 1) {
+                return QString("did not end with status 1: " + run.out + run.err);
+            }
+            return (run.lines() + run.errorLines()).join('\n').replace(shownFolder, "FOLDER");
+        };
+        const ProgramCopy plain;
+        const ProgramCopy odd(QDir::tempPath() + "/app-" + kControls + "-XXXXXX");
+        QVERIFY(QFileInfo::exists(odd.program()));
+        const QString expected = linesFrom(plain, plain.path());
+        QVERIFY2(expected.contains("FOLDER/"), qPrintable(expected));
+        QCOMPARE(linesFrom(odd, escapedControls(odd.path())), expected);
     }
 
     // A panel file that cannot be read is passed over: start-up goes on and

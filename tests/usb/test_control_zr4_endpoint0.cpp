@@ -204,17 +204,21 @@ private slots:
                            "Serial: (none)",
                            "Firmware Version: 01 04 02 00 20 26 12 14 00 00"};
 
-        // The device's strings are outside text: escaped and cut like any other.
+        // The device's strings are outside text: escaped like any other, but
+        // never cut, as a descriptor holds at most 126 characters and the end
+        // of a serial number tells one device from another.
         emu::DeviceOptions oddStrings;
         oddStrings.manufacturer = std::string("a\x1b]0;x\x07") + "b\x7f";
         oddStrings.product = std::string(120, 'P');
-        QTest::newRow("control characters and a long string")
+        const std::string longestSerial = std::string(120, 'S') + "000124";
+        oddStrings.serial = longestSerial;
+        QTest::newRow("control characters and long strings")
             << oddStrings
             << QStringList{"Device found: Bus 001 Device 002: ID " + kIds,
                            "Configuration: 1",
                            "Manufacturer: a\\x1b]0;x\\x07b\\x7f",
-                           "Product: " + QString(40, 'P') + "[...]",
-                           "Serial: ZR4-000123",
+                           "Product: " + QString(120, 'P'),
+                           "Serial: " + QString::fromStdString(longestSerial),
                            "Firmware Version: 01 04 02 00 20 26 12 14 00 00"};
 
         emu::DeviceOptions shortFirmware;

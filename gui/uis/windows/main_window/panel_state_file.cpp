@@ -132,9 +132,10 @@ void writeStateFile(const Values& values) {
         return;
     const QString folder = stateFolder();
     if (!QDir().mkpath(folder))
-        throw Error(("cannot create the folder " + folder).toStdString());
+        throw Error(("cannot create the folder " + printablePath(folder)).toStdString());
     if (const auto reason = whole_file::replace(stateFilePath(), text))
-        throw Error(("cannot write " + stateFilePath() + ": " + *reason).toStdString());
+        throw Error(("cannot write " + printablePath(stateFilePath()) + ": " + *reason)
+                        .toStdString());
 }
 
 std::optional<QByteArray> readStateFile() {
@@ -145,7 +146,8 @@ std::optional<QByteArray> readStateFile() {
     case whole_file::Contents::Status::Missing:
         return std::nullopt;
     default:
-        throw Error(("cannot read " + stateFilePath() + ": " + contents.reason).toStdString());
+        throw Error(
+            ("cannot read " + printablePath(stateFilePath()) + ": " + contents.reason).toStdString());
     }
 }
 

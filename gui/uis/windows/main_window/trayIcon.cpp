@@ -15,7 +15,7 @@ namespace vestrel {
 TrayIcon::TrayIcon(QWidget* parent) : QWidget(parent) {
     tray = new QSystemTrayIcon(this);
     const QString iconPath = resource_path(QStringLiteral("icon.png"));
-    printLine(iconPath);
+    printLine(printablePath(iconPath));
     icon = QIcon();
     icon.addPixmap(pngPixmap(iconPath), QIcon::Normal, QIcon::Off);
     tray->setIcon(icon);
