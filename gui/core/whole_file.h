@@ -7,6 +7,8 @@
 
 // The one way the program writes a file it owns: whole, or not at all; and
 // the one way it reads a file it is given: whole, bounded, regular files only.
+// Qt's own readers take the rest: the SVG icons, "icon.ico" (only once it is
+// seen to be a regular file) and the fader's handle image.
 namespace vestrel::whole_file {
 
 // What read() found at a path.

@@ -12,6 +12,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace vestrel;
 using test::fixturePath;
 using test::maxDifference;
@@ -115,6 +117,7 @@ private slots:
         QTest::newRow("bitmap named .png") << QByteArray("BMP") << false << true;
         QTest::newRow("link to a png") << QByteArray("PNG") << true << true;
         QTest::newRow("missing") << QByteArray() << false << false;
+        QTest::newRow("pipe") << QByteArray("FIFO") << false << false;
     }
     void pngPixmapLoads() {
         QFETCH(QByteArray, format);
@@ -126,7 +129,9 @@ private slots:
         QImage picture(5, 3, QImage::Format_ARGB32);
         picture.fill(QColor(10, 200, 30, 255));
         picture.setPixel(4, 2, qRgba(250, 0, 0, 255));
-        if (!format.isEmpty())
+        if (format == "FIFO") // read, it would wait for a writer
+            QCOMPARE(::mkfifo(QFile::encodeName(written).constData(), 0600), 0);
+        else if (!format.isEmpty())
             QVERIFY(picture.save(written, format.constData()));
         if (linked)
             QVERIFY(QFile::link(written, path));

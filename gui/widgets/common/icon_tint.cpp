@@ -1,12 +1,19 @@
 #include "gui/widgets/common/icon_tint.h"
 
-#include <QFileInfo>
+#include "gui/core/whole_file.h"
+
+#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 
 #include <utility>
 
 namespace vestrel {
+
+namespace {
+// Far above any icon, so that only a foreign file is passed over.
+constexpr qint64 kLargestPng = 16 * 1024 * 1024;
+} // namespace
 
 QPixmap tintedPixmap(const QString& path, const QColor& color) {
     QPixmap pixmap(path);
@@ -22,14 +29,21 @@ QPixmap tintedPixmap(const QString& path, const QColor& color) {
 // Qt decodes PNG itself, yet a read by file suffix or by format name first
 // loads every image plug-in to ask whether it reads PNG.
 QPixmap pngPixmap(const QString& path) {
-    // Opening a pipe would wait for a writer, and a device may never end.
-    if (!QFileInfo(path).isFile())
+    // Read as any file the program is given: a pipe there would stall
+    // start-up, and a device may never end.
+    whole_file::Contents file = whole_file::read(path, kLargestPng);
+    if (file.status != whole_file::Contents::Status::Read)
         return QPixmap();
-    QImageReader reader(path, QByteArrayLiteral("png"));
+    QBuffer buffer(&file.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
-    if (image.isNull())
-        return QPixmap(path);
+    if (image.isNull()) {
+        QPixmap other;
+        other.loadFromData(file.bytes);
+        return other;
+    }
     return QPixmap::fromImage(std::move(image));
 }
 

@@ -11,9 +11,9 @@ namespace vestrel {
 QPixmap tintedPixmap(const QString& path, const QColor& color);
 
 // Loads a PNG file without asking the image plug-ins about it. A file that does
-// not read as PNG loads as QPixmap(path) would load it. Only a regular file (a
-// link to one is followed) is read; anything else gives a null pixmap, as a
-// missing file does.
+// not read as PNG loads as its content says. Only a regular file (a link to one
+// is followed) of at most 16 MiB is read; anything else gives a null pixmap, as
+// a missing file does.
 QPixmap pngPixmap(const QString& path);
 
 // Offset that centres a length inside another: (outer - inner) / 2 taken in
