@@ -9,6 +9,9 @@
 #include "main_window.h"
 
 #include "support/capture_output.h"
+#include "support/drive_time.h"
+#include "support/input_events.h"
+#include "support/pixels.h"
 #include "support/small_disk.h"
 #include "support/state_folder_events.h"
 
@@ -25,10 +28,12 @@ using namespace vestrel;
 using vestrel::test::fileStamp;
 using vestrel::test::initialFile;
 using vestrel::test::lines;
+using vestrel::test::micVolume;
 using vestrel::test::muteOff;
 using vestrel::test::muteOn;
 using vestrel::test::padOn;
 using vestrel::test::setRequests;
+using vestrel::test::speakerVolume;
 using vestrel::test::stateFile;
 using vestrel::test::StateFolderEvents;
 using vestrel::test::writeState;
@@ -58,6 +63,54 @@ private slots:
         QVERIFY(window->mute_button->shadow->isEnabled());
         QTest::mouseClick(window->mute_button, Qt::LeftButton);
         QVERIFY(stateFile().contains("mutestatus = 0\n"));
+    }
+
+    // A knob turned while the store fails: the ZR4 took the level, so the
+    // screen (the window's backing store) shows it at once, as a forced
+    // repaint would. The speaker knob is also turned by DIM, on and off.
+    void keptKnobChangeShowsOnScreen_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("request");
+        QTest::newRow("microphone knob, wheel") << "mic" << micVolume(1);
+        QTest::newRow("speaker knob, wheel") << "speaker" << speakerVolume(100 - 79);
+        QTest::newRow("DIM on") << "dim on" << speakerVolume(100 - 50);
+        QTest::newRow("DIM off") << "dim off" << speakerVolume(100 - 30);
+    }
+    void keptKnobChangeShowsOnScreen() {
+        QFETCH(QString, change);
+        QFETCH(QString, request);
+        start();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (change.startsWith("dim"))
+            window->speaker_knob->set_value(-30);
+        if (change == "dim off")
+            QTest::mouseClick(window->DIM_button, Qt::LeftButton);
+        PyKnob* knob = change == "mic" ? window->micKnob : window->speaker_knob;
+        const QRect area(knob->mapTo(window.get(), QPoint(0, 0)), knob->size());
+        QDir(panel_state::stateFolder()).removeRecursively();
+        QFile blocker(panel_state::stateFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        test::settle();
+        const QImage before = test::onScreen(*window).copy(area);
+        device->clearLog();
+        auto err = std::make_unique<test::CaptureOutput>(STDERR_FILENO);
+        if (change.startsWith("dim"))
+            QTest::mouseClick(window->DIM_button, Qt::LeftButton);
+        else
+            test::wheel(knob, QPoint(0, 120), QPoint(knob->width() / 2, knob->height() / 2));
+        const QStringList errors = lines(err->text());
+        err.reset();
+        QFile::remove(panel_state::stateFolder());
+        QCOMPARE(setRequests(*device), QStringList{request});
+        QCOMPARE(errors.size(), 1);
+        QCOMPARE(change == "mic" ? micVolume(knob->value) : speakerVolume(100 + knob->value),
+                 request);
+        test::settle();
+        const QImage shown = test::onScreen(*window).copy(area);
+        window->repaint();
+        QVERIFY(shown == test::onScreen(*window).copy(area));
+        QVERIFY(shown != before);
     }
 
     // Start-up stores the whole state many times over. Only a store that

@@ -3,6 +3,7 @@
 
 #include "support/chrome_host.h"
 #include "support/image_difference.h"
+#include "support/pixels.h"
 
 #include "gui/widgets/drop_shadow.h"
 #include "gui/widgets/py_window/cached_drop_shadow.h"
@@ -11,11 +12,11 @@
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPalette>
-#include <QScreen>
 #include <QTest>
 
 using namespace vestrel;
 using vestrel::test::maxDifference;
+using vestrel::test::onScreen;
 using vestrel::test::TempAppFolder;
 
 namespace {
@@ -76,10 +77,6 @@ QImage renderAt(QWidget& widget, qreal ratio) {
     image.fill(Qt::transparent);
     widget.render(&image);
     return image;
-}
-
-QImage screenImage(QWidget& window) {
-    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 enum class Change {
@@ -269,20 +266,20 @@ private slots:
         }
         const int builds = cached.builds();
         QVERIFY(builds >= 1);
-        QVERIFY(maxDifference(screenImage(cached.container), screenImage(plain.container)) <=
+        QVERIFY(maxDifference(onScreen(cached.container), onScreen(plain.container)) <=
                 kTolerance);
 
         for (Scene* scene : {&cached, &plain})
             apply(Change::ChildRepaint, *scene);
-        const QImage repainted = screenImage(cached.container);
+        const QImage repainted = onScreen(cached.container);
         QCOMPARE(pixelAt(repainted, kFramePos + kSwatch.center()), QColor(220, 30, 30));
-        QVERIFY(maxDifference(repainted, screenImage(plain.container)) <= kTolerance);
+        QVERIFY(maxDifference(repainted, onScreen(plain.container)) <= kTolerance);
         for (int i = 0; i < 5; ++i)
             cached.swatch->repaint();
         // The whole window repainted over the kept shadow.
         for (Scene* scene : {&cached, &plain})
             scene->container.repaint();
-        QVERIFY(maxDifference(screenImage(cached.container), screenImage(plain.container)) <=
+        QVERIFY(maxDifference(onScreen(cached.container), onScreen(plain.container)) <=
                 kTolerance);
         QCOMPARE(cached.builds(), builds);
 
@@ -293,7 +290,7 @@ private slots:
         // The shadow outside the frame follows with the posted repaint.
         QCoreApplication::processEvents();
         QCOMPARE(cached.builds(), builds + 1);
-        QVERIFY(maxDifference(screenImage(cached.container), screenImage(plain.container)) <=
+        QVERIFY(maxDifference(onScreen(cached.container), onScreen(plain.container)) <=
                 kTolerance);
     }
 };

@@ -16,11 +16,11 @@
 
 #include "support/drive_time.h"
 #include "support/image_difference.h"
+#include "support/pixels.h"
 #include "support/stored_panel_state.h"
 
 #include <QDir>
 #include <QGraphicsDropShadowEffect>
-#include <QScreen>
 #include <QtTest>
 
 using namespace vestrel;
@@ -28,6 +28,7 @@ using vestrel::test::differingArea;
 using vestrel::test::finish;
 using vestrel::test::holdAt;
 using vestrel::test::maxDifference;
+using vestrel::test::onScreen;
 using vestrel::test::settle;
 using vestrel::test::writeState;
 
@@ -100,10 +101,6 @@ void apply(Step step, MainWindow& window) {
         break;
     }
     settle();
-}
-
-QImage onScreen(QWidget& window) {
-    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 // The offscreen screen does not clear a translucent window's store before a

@@ -1,10 +1,11 @@
 #pragma once
 
-// Single pixels of what a widget paints.
+// Single pixels of what a widget paints, and what reached the screen.
 
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +23,12 @@ inline QColor pixel(QWidget* w, int x, int y) {
 
 inline QColor pixel(QWidget* w, QPoint at) {
     return pixel(w, at.x(), at.y());
+}
+
+// What the shown window's backing store holds: what reached the screen.
+// grab() paints afresh, so it cannot see a repaint that was never asked for.
+inline QImage onScreen(QWidget& window) {
+    return window.screen()->grabWindow(window.winId()).toImage();
 }
 
 // The pixel's colour as #rrggbb, leaving its alpha out.

@@ -4,6 +4,7 @@
 #include "gui/widgets/common/truncated_int.h"
 
 #include "support/capture_output.h"
+#include "support/drive_time.h"
 #include "support/input_events.h"
 #include "support/pixels.h"
 
@@ -106,6 +107,8 @@ private slots:
     void hookErrorsStopAtTheEventHandler();
     void refusedChangeIsUndone_data();
     void refusedChangeIsUndone();
+    void screenShowsTheKnobsValue_data();
+    void screenShowsTheKnobsValue();
     void hookErrorNamesTheHandler_data();
     void hookErrorNamesTheHandler();
     void emptiedHookIsSkipped_data();
@@ -550,6 +553,63 @@ void TestPyKnob::refusedChangeIsUndone() {
     f.knob->valueChanged = nullptr;
     QVERIFY(f.wheel(QPoint(0, 120)));
     QCOMPARE(f.knob->value, after + 1);
+}
+
+// What reached the screen after a change is what the knob holds: a kept
+// change (the device took it, storing it failed) shows at once, a refused one
+// leaves the picture from before. The screen is the window's backing store,
+// compared with the picture a forced repaint puts there.
+void TestPyKnob::screenShowsTheKnobsValue_data() {
+    QTest::addColumn<int>("way"); // a QEvent::Type, or None for set_value
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<int>("after");
+    const struct {
+        const char* name;
+        QEvent::Type way;
+        int taken;
+    } ways[] = {
+        {"wheel", QEvent::Wheel, 51},
+        {"drag", QEvent::MouseMove, 52},
+        {"double-click", QEvent::MouseButtonDblClick, 0},
+        {"Ctrl + press", QEvent::MouseButtonPress, 0},
+        {"set_value", QEvent::None, 30},
+    };
+    for (const auto& w : ways) {
+        QTest::addRow("%s, change kept", w.name) << int(w.way) << true << w.taken;
+        QTest::addRow("%s, change refused", w.name) << int(w.way) << false << 50;
+    }
+}
+
+void TestPyKnob::screenShowsTheKnobsValue() {
+    QFETCH(int, way);
+    QFETCH(bool, kept);
+    QFETCH(int, after);
+    Fixture f(0, 100, 50);
+    f.knob->old_x = 20;
+    f.knob->old_y = 20;
+    f.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    test::settle();
+    const QImage before = test::onScreen(f.host);
+    f.knob->valueChanged = [kept](int) {
+        if (kept)
+            throw ChangeKept("taken, not stored");
+        throw std::runtime_error("refused");
+    };
+    {
+        vestrel::test::CaptureOutput err(STDERR_FILENO);
+        if (way == QEvent::None)
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.knob->set_value(30));
+        else
+            QVERIFY(f.userChange(QEvent::Type(way)));
+    }
+    QCOMPARE(f.knob->value, after);
+    test::settle();
+    const QImage shown = test::onScreen(f.host);
+    f.host.repaint();
+    const QImage repainted = test::onScreen(f.host);
+    QVERIFY(shown == repainted);
+    QCOMPARE(shown == before, !kept);
 }
 
 // The error line names the event handler that ran, as "Class.member".

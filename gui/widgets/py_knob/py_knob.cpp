@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QRadialGradient>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 namespace vestrel {
@@ -55,12 +56,12 @@ void PyKnob::set_value(int v) {
         v = min_value;
     const int before = value;
     value = v;
-    undoIfRefused([&] { callHook(valueChanged, v); },
-                  [&] {
-                      value = before;
-                      update();
-                  });
-    update();
+    {
+        // Whatever the hook did, the knob shows the value it now holds: the
+        // new one, also when only the store failed, or the one put back.
+        const auto repaint = qScopeGuard([this] { update(); });
+        undoIfRefused([&] { callHook(valueChanged, v); }, [&] { value = before; });
+    }
     if (touched)
         callHook(set_value_2_driver, v);
 }

@@ -47,7 +47,7 @@ QString knobText(int value, const QString& suffix);
 // Rotary knob. Reports every change through the hooks below, looked up at the
 // moment of the call, and declares no signals. When `valueChanged` fails, the
 // change did not take effect and the knob returns to its value before it
-// (unless the failure is ChangeKept).
+// (unless the failure is ChangeKept); either way it repaints what it holds.
 class PyKnob : public QWidget {
     Q_OBJECT
 public:
