@@ -3,12 +3,11 @@
 #include "main_window.h"
 
 #include "gui/core/output.h"
+#include "gui/widgets/common/icon_tint.h"
 #include "gui/uis/windows/main_window/panel_state_file.h"
 #include "startup.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QIcon>
 
 #include <exception>
 
@@ -32,9 +31,7 @@ int main(int argc, char** argv) {
 
         QApplication app(argc, argv);
         applyDisplayScale();
-        // Only a regular file is read: a pipe there would stall start-up.
-        const QString iconFile = QStringLiteral("icon.ico");
-        QApplication::setWindowIcon(QFileInfo(iconFile).isFile() ? QIcon(iconFile) : QIcon());
+        QApplication::setWindowIcon(fileIcon(QStringLiteral("icon.ico")));
         QApplication::setApplicationName(QStringLiteral("Vestrel Audio Mixer"));
 
         MainWindow window;

@@ -11,7 +11,7 @@ packages=(
   nlohmann-json3-dev
   umockdev libumockdev-dev libglib2.0-dev
   fonts-dejavu-core
-  xvfb xauth x11-apps x11-utils imagemagick
+  xvfb xauth x11-apps x11-utils imagemagick xdotool
 )
 
 missing=()

@@ -6,9 +6,10 @@
 #include <optional>
 
 // The one way the program writes a file it owns: whole, or not at all; and
-// the one way it reads a file it is given: whole, bounded, regular files only.
-// Qt's own readers take the rest: the SVG icons, "icon.ico" (only once it is
-// seen to be a regular file) and the fader's handle image.
+// the one way it reads a file it is given: whole, bounded, regular files only;
+// images are then decoded from memory. One file is still opened by Qt itself:
+// the fader's handle image, which a slider's style sheet names by path; only
+// a mixer strip has such a slider, and the running program places none.
 namespace vestrel::whole_file {
 
 // What read() found at a path.

@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +107,31 @@ public:
                 return true;
             if (process.state() == QProcess::NotRunning)
                 return false;
+        }
+        return false;
+    }
+    // Waits until standard error holds `text`.
+    bool waitForErrorText(const QString& text) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 30000) {
+            process.waitForReadyRead(100);
+            err += QString::fromUtf8(process.readAllStandardError());
+            if (err.contains(text))
+                return true;
+            if (process.state() == QProcess::NotRunning)
+                return false;
+        }
+        return false;
+    }
+    // Waits until "config.ini" holds `text`.
+    bool waitForStored(const QByteArray& text) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
+            if (stateFile().contains(text))
+                return true;
+            QThread::msleep(5);
         }
         return false;
     }
@@ -232,6 +258,73 @@ bool makeSpecialFile(const QString& path, const QString& kind) {
     QFile sparse(path);
     return kind == "sparse" && sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(8) << 30);
 }
+
+// An X server of its own (Xvfb) for runs that take input as a user gives it,
+// through xdotool.
+class VirtualScreen {
+public:
+    VirtualScreen() {
+        // It picks a free display and writes its number on standard output.
+        server.start("Xvfb",
+                     {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 10000 && !server.canReadLine() &&
+               server.state() != QProcess::NotRunning)
+            server.waitForReadyRead(100);
+        const QByteArray number = server.readLine().trimmed();
+        if (!number.isEmpty())
+            display = ':' + QString::fromLatin1(number);
+    }
+    ~VirtualScreen() {
+        server.terminate();
+        if (!server.waitForFinished(5000))
+            server.kill();
+        server.waitForFinished(5000);
+    }
+    // What xdotool printed; nothing when it failed or took over 30 s.
+    std::optional<QString> xdotool(const QStringList& arguments) const {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", display);
+        tool.setProcessEnvironment(env);
+        tool.start("xdotool", arguments);
+        if (!tool.waitForFinished(30000)) {
+            tool.kill();
+            tool.waitForFinished();
+            return std::nullopt;
+        }
+        if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromUtf8(tool.readAllStandardOutput());
+    }
+    // Turns the mouse wheel one step up at the middle of the program's shown
+    // window; false when there is no such window.
+    bool wheelUpAtMiddleOfWindow() const {
+        const QString window =
+            xdotool({"search", "--sync", "--onlyvisible", "--classname", "^VestrelZR4$"})
+                .value_or(QString())
+                .split('\n', Qt::SkipEmptyParts)
+                .value(0);
+        if (window.isEmpty())
+            return false;
+        int width = 0;
+        int height = 0;
+        const QString geometry = xdotool({"getwindowgeometry", "--shell", window}).value_or("");
+        for (const QString& line : geometry.split('\n')) {
+            if (line.startsWith("WIDTH="))
+                width = line.mid(6).toInt();
+            if (line.startsWith("HEIGHT="))
+                height = line.mid(7).toInt();
+        }
+        return width > 0 && height > 0 &&
+               xdotool({"mousemove", "--window", window, QString::number(width / 2),
+                        QString::number(height / 2), "click", "4"});
+    }
+
+    QProcess server;
+    QString display; // empty when the server did not start
+};
 
 // A command that runs another with file modes binding as for any user, when
 // root runs the tests; empty when that cannot be done here.
@@ -513,6 +606,62 @@ private slots:
             out[pipe] = run.lines().replaceInStrings(copy.path(), "APP");
             err[pipe] = run.errorLines().replaceInStrings(copy.path(), "APP");
         }
+        QCOMPARE(out[1], out[0]);
+        QCOMPARE(err[1], err[0]);
+    }
+
+    // The SVG icons are read only from regular files of a sane size: with a
+    // pipe, an endless device or a huge file at every one of them, the panel
+    // starts as it does without them. On a real (virtual) screen the window
+    // then paints, and a wheel step on the speaker knob, in the middle of the
+    // window, reaches the ZR4 and is stored.
+    void specialFilesAtSvgIconsCountAsMissing_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"fifo", "link to /dev/zero", "sparse"})
+            QTest::newRow(kind) << kind;
+    }
+    void specialFilesAtSvgIconsCountAsMissing() {
+        QFETCH(QString, kind);
+        VirtualScreen screen;
+        QVERIFY2(!screen.display.isEmpty(), "Xvfb did not start");
+        QStringList requests[2];
+        QByteArray stored[2];
+        QStringList out[2];
+        QStringList err[2];
+        for (const int special : {0, 1}) {
+            ProgramCopy copy;
+            const QDir icons(copy.path() + "/gui/core/gui/images/svg_icons");
+            const QStringList names = icons.entryList(QDir::Files);
+            QCOMPARE(names.size(), 16);
+            for (const QString& name : names) {
+                QVERIFY(QFile::remove(icons.filePath(name)));
+                if (special)
+                    QVERIFY(makeSpecialFile(icons.filePath(name), kind));
+            }
+            QTemporaryDir home;
+            Run run(home.path());
+            QProcessEnvironment env = run.process.processEnvironment();
+            env.insert("QT_QPA_PLATFORM", "xcb");
+            env.insert("DISPLAY", screen.display);
+            env.insert("QT_LOGGING_RULES", "qt.widgets.painting=true");
+            run.process.setProcessEnvironment(env);
+            run.program = copy.program();
+            run.process.setWorkingDirectory(copy.path());
+            run.startWithDevice();
+            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out + run.err));
+            QVERIFY2(run.waitForErrorText("qt.widgets.painting: Flushing"), qPrintable(run.err));
+            QVERIFY(screen.wheelUpAtMiddleOfWindow());
+            QVERIFY(run.waitForRequest("21 01 00 02 00 03 02 00 | 15 00"));
+            QVERIFY(run.waitForStored("speakervolume = -79\n"));
+            run.stop();
+            run.err += QString::fromUtf8(run.process.readAllStandardError());
+            requests[special] = run.classRequests();
+            stored[special] = run.stateFile();
+            out[special] = run.lines().replaceInStrings(copy.path(), "APP");
+            err[special] = run.errorLines().replaceInStrings(copy.path(), "APP");
+        }
+        QCOMPARE(requests[1], requests[0]);
+        QCOMPARE(stored[1], stored[0]);
         QCOMPARE(out[1], out[0]);
         QCOMPARE(err[1], err[0]);
     }

@@ -1,18 +1,24 @@
 // The shipped icon files: 8 bits per channel, only bitmap entries in the .ico,
 // and the same picture as the icon as drawn (kept at 16 bits per channel in the
-// fixtures) within one level of rounding.
+// fixtures) within one level of rounding. And how the program loads its icons:
+// regular files only, read whole, with the pictures Qt's own loaders give.
 #include "gui/widgets/common/icon_tint.h"
 
 #include "support/fixture_files.h"
 #include "support/image_difference.h"
 
+#include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QImageReader>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
 #include <sys/stat.h>
+
+#include <tuple>
 
 using namespace vestrel;
 using test::fixturePath;
@@ -47,6 +53,103 @@ QList<IcoEntry> parseIco(const QByteArray& file) {
         const quint32 offset = qFromLittleEndian<quint32>(entry + 12);
         out.append({entry[0] ? entry[0] : 256, entry[1] ? entry[1] : 256, file.mid(offset, size)});
     }
+    return out;
+}
+
+// Puts at `path` what a reader must not be stalled or flooded by, or what is
+// no picture: "fifo", "link to /dev/zero", "sparse" (8 GB of nothing),
+// "folder", "empty", "not an image". False when it cannot be made.
+bool makeOddFile(const QString& path, const QString& kind) {
+    QFile file(path);
+    if (kind == "fifo")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == "link to /dev/zero")
+        return QFile::link("/dev/zero", path);
+    if (kind == "folder")
+        return QDir().mkdir(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (kind == "sparse")
+        return file.resize(qint64(8) << 30);
+    if (kind == "not an image")
+        return file.write("<html>no picture here</html>\n") > 0;
+    return kind == "empty";
+}
+
+// A kind of makeOddFile() that Qt's own loaders would stall on or read without end.
+bool stallsQt(const QString& kind) {
+    return kind == "fifo" || kind == "link to /dev/zero" || kind == "sparse";
+}
+
+// How the icons were loaded by path before: Qt opened the file itself.
+QPixmap tintedByQt(const QString& path, const QColor& color) {
+    QPixmap pixmap(path);
+    if (!pixmap.isNull()) {
+        QPainter painter(&pixmap);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(pixmap.rect(), color);
+    }
+    return pixmap;
+}
+
+// An .ico of bitmap entries: each a square of one colour, of the side and bits
+// per pixel (24 or 32) given.
+QByteArray icoFile(const QList<std::tuple<int, int, QColor>>& entries) {
+    QByteArray head;
+    QByteArray body;
+    const auto u16 = [](QByteArray& to, quint16 v) {
+        to.append(char(v & 0xff)).append(char(v >> 8));
+    };
+    const auto u32 = [&u16](QByteArray& to, quint32 v) {
+        u16(to, quint16(v & 0xffff));
+        u16(to, quint16(v >> 16));
+    };
+    u16(head, 0);
+    u16(head, 1);
+    u16(head, quint16(entries.size()));
+    const int dataStart = 6 + 16 * int(entries.size());
+    for (const auto& [side, bits, color] : entries) {
+        QByteArray bitmap;
+        u32(bitmap, 40);
+        u32(bitmap, quint32(side));
+        u32(bitmap, quint32(2 * side)); // picture and mask
+        u16(bitmap, 1);
+        u16(bitmap, quint16(bits));
+        for (int i = 0; i < 6; ++i)
+            u32(bitmap, 0);
+        const int rowBytes = (side * bits / 8 + 3) / 4 * 4;
+        for (int row = 0; row < side; ++row) {
+            QByteArray line;
+            for (int col = 0; col < side; ++col) {
+                line.append(char(color.blue()))
+                    .append(char(color.green()))
+                    .append(char(color.red()));
+                if (bits == 32)
+                    line.append(char(0xff));
+            }
+            bitmap += line.leftJustified(rowBytes, '\0');
+        }
+        bitmap += QByteArray((side + 31) / 32 * 4 * side, '\0'); // every pixel shown
+        head.append(char(side)).append(char(side)).append('\0').append('\0');
+        u16(head, 1);
+        u16(head, quint16(bits));
+        u32(head, quint32(bitmap.size()));
+        u32(head, quint32(dataStart + body.size()));
+        body += bitmap;
+    }
+    return head + body;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// An icon's pictures, size by size, each as it is held.
+QList<QImage> pictures(const QIcon& icon) {
+    QList<QImage> out;
+    for (const QSize& size : icon.availableSizes())
+        out << icon.pixmap(size, 1.0).toImage();
     return out;
 }
 
@@ -140,6 +243,138 @@ private slots:
         QCOMPARE(pixmap.isNull(), !loads);
         if (loads)
             QCOMPARE(maxDifference(pixmap.toImage(), picture), 0);
+    }
+
+    // An icon by path (the SVG icons) is read as any file the program is
+    // given, then decoded from memory: the same pixels as when Qt opened the
+    // file itself; what is no regular file of a sane size counts as missing.
+    void tintedPixmapLoads_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind :
+             {"shipped svg", "two-tone svg", "link to an svg", "png named .svg", "not an image",
+              "empty", "missing", "folder", "fifo", "link to /dev/zero", "sparse"})
+            QTest::newRow(kind) << kind;
+    }
+    void tintedPixmapLoads() {
+        QFETCH(QString, kind);
+        QTest::failOnWarning(QRegularExpression("."));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("icon_close.svg");
+        const QString shipped = QStringLiteral(VESTREL_SOURCE_DIR) +
+                                "/data/gui/core/gui/images/svg_icons/icon_close.svg";
+        if (kind == "shipped svg")
+            QVERIFY(QFile::copy(shipped, path));
+        else if (kind == "two-tone svg")
+            QVERIFY(QFile::copy(fixturePath("navigation/two_tone.svg"), path));
+        else if (kind == "link to an svg")
+            QVERIFY(QFile::link(shipped, path));
+        else if (kind == "png named .svg")
+            QVERIFY(QImage(fixturePath("icons/icon_16bit.png")).save(path, "PNG"));
+        else if (kind != "missing")
+            QVERIFY(makeOddFile(path, kind));
+        const QColor color("#568af2");
+        const QPixmap pixmap = tintedPixmap(path, color);
+        if (stallsQt(kind)) {
+            QVERIFY(pixmap.isNull());
+            return;
+        }
+        const QPixmap byQt = tintedByQt(path, color);
+        QCOMPARE(pixmap.isNull(), byQt.isNull());
+        QCOMPARE(pixmap.isNull(), kind == "not an image" || kind == "empty" || kind == "missing" ||
+                                      kind == "folder");
+        if (!pixmap.isNull()) {
+            QCOMPARE(pixmap.size(), byQt.size());
+            QCOMPARE(maxDifference(pixmap.toImage(), byQt.toImage()), 0);
+        }
+    }
+
+    // Every paint loads the icon again: a file changed in between shows as it
+    // now is, also within the same second and at the same length.
+    void tintedPixmapFollowsTheFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("icon.svg");
+        const QColor color("#ff0000");
+        QVERIFY(QFile::copy(fixturePath("navigation/half_square.svg"), path));
+        QCOMPARE(tintedPixmap(path, color).size(), QSize(20, 20));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::copy(fixturePath("navigation/big_square.svg"), path));
+        const QImage big = tintedPixmap(path, color).toImage();
+        QCOMPARE(big.size(), QSize(40, 40));
+        QCOMPARE(big.pixelColor(30, 30), color);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(tintedPixmap(path, color).isNull());
+    }
+
+    // The application's icon file is read whole and decoded from memory into
+    // the pictures Qt's own loader takes from it: one per size, the one of
+    // most colours where a size comes twice, and beside them those of the
+    // file for the display's pixel ratio ("icon@2x.ico"; the test runs at 2).
+    // What is no regular file of a sane size counts as missing, there too.
+    void fileIconLoads_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("atTwice"); // what "icon@2x.ico" is; empty: none
+        const char* const rows[][3] = {
+            {"shipped", "shipped", ""},
+            {"16 bits per channel", "16-bit", ""},
+            {"one size twice", "one size twice", ""},
+            {"png named .ico", "png named .ico", ""},
+            {"with icon@2x.ico", "one size twice", "64 only"},
+            {"with icon@2x.ico of the same sizes", "shipped", "shipped"},
+            {"not an image", "not an image", ""},
+            {"missing", "missing", ""},
+            {"folder", "folder", ""},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString(row[1]) << QString(row[2]);
+        for (const char* kind : {"fifo", "link to /dev/zero", "sparse"}) {
+            QTest::addRow("%s", kind) << QString(kind) << QString();
+            QTest::addRow("icon@2x.ico a %s", kind) << QString("shipped") << QString(kind);
+        }
+    }
+    void fileIconLoads() {
+        QFETCH(QString, kind);
+        QFETCH(QString, atTwice);
+        QTest::failOnWarning(QRegularExpression("."));
+        QVERIFY(qApp->devicePixelRatio() >= 2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("icon.ico");
+        const QString twice = dir.filePath("icon@2x.ico");
+        const QList<std::tuple<int, int, QColor>> sameSizes = {
+            {16, 24, QColor(200, 0, 0)}, {16, 32, QColor(0, 200, 0)}, {32, 32, QColor(0, 0, 200)}};
+        if (kind == "shipped")
+            QVERIFY(QFile::copy(shipped("icon.ico"), path));
+        else if (kind == "16-bit")
+            QVERIFY(QFile::copy(fixturePath("icons/icon_16bit.ico"), path));
+        else if (kind == "one size twice")
+            QVERIFY(writeFile(path, icoFile(sameSizes)));
+        else if (kind == "png named .ico")
+            QVERIFY(QImage(fixturePath("icons/icon_16bit.png")).save(path, "PNG"));
+        else if (kind != "missing")
+            QVERIFY(makeOddFile(path, kind));
+        if (atTwice == "64 only")
+            QVERIFY(writeFile(twice, icoFile({{64, 32, QColor(90, 90, 0)}})));
+        else if (atTwice == "shipped")
+            QVERIFY(QFile::copy(shipped("icon.ico"), twice));
+        else if (!atTwice.isEmpty())
+            QVERIFY(makeOddFile(twice, atTwice));
+
+        const QIcon icon = fileIcon(path);
+        if (stallsQt(atTwice))
+            QVERIFY(QFile::remove(twice)); // Qt's loader passes over a missing one
+        if (stallsQt(kind)) {
+            QVERIFY(icon.availableSizes().isEmpty());
+            return;
+        }
+        // Qt's loader gives an empty icon that is not null where it finds no
+        // picture; the window shows no icon either way.
+        const QIcon byQt(path);
+        QCOMPARE(icon.availableSizes(), byQt.availableSizes());
+        QCOMPARE(pictures(icon), pictures(byQt));
+        if (kind == "one size twice") {
+            // The 32-bit 16 px picture, not the 24-bit one.
+            QCOMPARE(icon.pixmap(QSize(16, 16), 1.0).toImage().pixelColor(8, 8), QColor(0, 200, 0));
+            QCOMPARE(icon.availableSizes().size(), atTwice.isEmpty() ? 2 : 3);
+        }
     }
 };
 

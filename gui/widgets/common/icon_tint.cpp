@@ -3,20 +3,115 @@
 #include "gui/core/whole_file.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmapCache>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace vestrel {
 
 namespace {
 // Far above any icon, so that only a foreign file is passed over.
-constexpr qint64 kLargestPng = 16 * 1024 * 1024;
+constexpr qint64 kLargestImage = 16 * 1024 * 1024;
+// An icon file names its pictures in a list that may repeat one many times.
+constexpr int kMostIconPictures = 256;
+
+// An image file's bytes, read as any file the program is given: a pipe there
+// would stall the caller, and a device may never end. Anything but a regular
+// file of a sane size counts as missing.
+std::optional<QByteArray> imageBytes(const QString& path) {
+    whole_file::Contents file = whole_file::read(path, kLargestImage);
+    if (file.status != whole_file::Contents::Status::Read)
+        return std::nullopt;
+    return std::move(file.bytes);
+}
+
+// Hands each picture in `bytes` to `take`, decoded as Qt decodes a file named
+// `path`: by the format its suffix names when that reader takes them,
+// otherwise by their content. At most `most` pictures are decoded.
+void decodeImages(const QString& path, QByteArray bytes, int most,
+                  const std::function<void(QImage)>& take) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader bySuffix(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
+    // Named, the format's own plug-in is looked up; otherwise every plug-in
+    // is loaded until one claims the format.
+    bySuffix.setAutoDetectImageFormat(false);
+    QImageReader byContent;
+    QImageReader* reader = &bySuffix;
+    if (!bySuffix.canRead()) {
+        buffer.seek(0);
+        byContent.setDevice(&buffer);
+        reader = &byContent;
+    }
+    for (int taken = 0; taken < most; ++taken) {
+        QImage image = reader->read();
+        if (!image.size().isValid())
+            return;
+        take(std::move(image));
+        if (!reader->jumpToNextImage())
+            return;
+    }
+}
+
+// An image decoded by path and content, kept while unchanged bytes are read
+// again at every paint.
+QPixmap imagePixmap(const QString& path) {
+    const std::optional<QByteArray> bytes = imageBytes(path);
+    if (!bytes)
+        return QPixmap();
+    const QString key =
+        QStringLiteral("vestrel-image:") + QFileInfo(path).suffix() + ':' +
+        QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Sha1).toHex());
+    QPixmap pixmap;
+    if (QPixmapCache::find(key, &pixmap))
+        return pixmap;
+    decodeImages(path, *bytes, 1,
+                 [&pixmap](QImage image) { pixmap = QPixmap::fromImage(std::move(image)); });
+    if (!pixmap.isNull())
+        QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+// Where an icon file holds one size more than once, the picture of the most
+// colours is kept, as Qt's own icon loader keeps it.
+int icoDepth(const QImage& image) {
+    const QString depth = image.text(QStringLiteral("_q_icoOrigDepth"));
+    return depth.isEmpty() ? 32 : depth.toInt();
+}
+
+// The pictures of an icon file, drawn for the pixel ratio `ratio`.
+void addIconPictures(QIcon& icon, const QString& path, qreal ratio) {
+    const std::optional<QByteArray> bytes = imageBytes(path);
+    if (!bytes)
+        return;
+    QList<QImage> kept; // one per size
+    decodeImages(path, *bytes, kMostIconPictures, [&kept](QImage image) {
+        const auto same = std::find_if(kept.begin(), kept.end(), [&image](const QImage& k) {
+            return k.size() == image.size();
+        });
+        if (same == kept.end())
+            kept << std::move(image);
+        else if (icoDepth(image) > icoDepth(*same))
+            *same = std::move(image);
+    });
+    for (const QImage& image : kept) {
+        QPixmap pixmap = QPixmap::fromImage(image);
+        pixmap.setDevicePixelRatio(ratio);
+        icon.addPixmap(pixmap);
+    }
+}
 } // namespace
 
 QPixmap tintedPixmap(const QString& path, const QColor& color) {
-    QPixmap pixmap(path);
+    QPixmap pixmap = imagePixmap(path);
     if (pixmap.isNull())
         return pixmap;
     QPainter painter(&pixmap);
@@ -29,22 +124,31 @@ QPixmap tintedPixmap(const QString& path, const QColor& color) {
 // Qt decodes PNG itself, yet a read by file suffix or by format name first
 // loads every image plug-in to ask whether it reads PNG.
 QPixmap pngPixmap(const QString& path) {
-    // Read as any file the program is given: a pipe there would stall
-    // start-up, and a device may never end.
-    whole_file::Contents file = whole_file::read(path, kLargestPng);
-    if (file.status != whole_file::Contents::Status::Read)
+    std::optional<QByteArray> bytes = imageBytes(path);
+    if (!bytes)
         return QPixmap();
-    QBuffer buffer(&file.bytes);
+    QBuffer buffer(&*bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     QImage image = reader.read();
     if (image.isNull()) {
         QPixmap other;
-        other.loadFromData(file.bytes);
+        other.loadFromData(*bytes);
         return other;
     }
     return QPixmap::fromImage(std::move(image));
+}
+
+QIcon fileIcon(const QString& path) {
+    QIcon icon;
+    addIconPictures(icon, path, 1.0);
+    // Beside it, the pictures for the display's pixel ratio ("icon@2x.ico").
+    qreal ratio = 1.0;
+    const QString scaled = qt_findAtNxFile(path, qApp->devicePixelRatio(), &ratio);
+    if (scaled != path)
+        addIconPictures(icon, scaled, ratio);
+    return icon;
 }
 
 int floorDiv(int a, int b) {

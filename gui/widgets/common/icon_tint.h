@@ -1,20 +1,30 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
 namespace vestrel {
 
+// Each loader below reads only a regular file (a link to one is followed) of
+// at most 16 MiB, whole, and decodes it from memory; anything else loads as a
+// missing file does, silently.
+
 // Loads an image at its natural size and paints every pixel in one colour,
 // keeping each pixel's alpha. A file that does not load gives a null pixmap.
+// The file is read at every call, so a changed file shows as it now is.
 QPixmap tintedPixmap(const QString& path, const QColor& color);
 
 // Loads a PNG file without asking the image plug-ins about it. A file that does
-// not read as PNG loads as its content says. Only a regular file (a link to one
-// is followed) of at most 16 MiB is read; anything else gives a null pixmap, as
-// a missing file does.
+// not read as PNG loads as its content says. A file that does not load gives a
+// null pixmap.
 QPixmap pngPixmap(const QString& path);
+
+// Loads every size an icon file holds (the application's "icon.ico"), and
+// those of its companion for the display's pixel ratio ("icon@2x.ico"), as
+// QIcon(path) takes them. A file that does not load adds nothing.
+QIcon fileIcon(const QString& path);
 
 // Offset that centres a length inside another: (outer - inner) / 2 taken in
 // whole pixels toward zero, so an odd difference never draws an icon blurred.
