@@ -107,8 +107,6 @@ private slots:
     void hookErrorsStopAtTheEventHandler();
     void refusedChangeIsUndone_data();
     void refusedChangeIsUndone();
-    void screenShowsTheKnobsValue_data();
-    void screenShowsTheKnobsValue();
     void hookErrorNamesTheHandler_data();
     void hookErrorNamesTheHandler();
     void emptiedHookIsSkipped_data();
@@ -508,19 +506,29 @@ void TestPyKnob::hookErrorsStopAtTheEventHandler() {
 
 // A change that valueChanged refuses (the device did not take it) leaves the
 // knob as it was before the event, in value and on screen, and the next step
-// starts from there. A ChangeKept failure came after the change took effect.
+// starts from there. A ChangeKept failure came after the change took effect:
+// the knob keeps the change and the screen shows it at once. The screen is
+// the window's backing store, compared with what a forced repaint puts there.
 void TestPyKnob::refusedChangeIsUndone_data() {
     QTest::addColumn<int>("way"); // a QEvent::Type, or None for set_value
     QTest::addColumn<bool>("kept");
     QTest::addColumn<int>("offered");
     QTest::addColumn<int>("after");
-    QTest::newRow("wheel") << int(QEvent::Wheel) << false << 51 << 50;
-    QTest::newRow("double-click") << int(QEvent::MouseButtonDblClick) << false << 0 << 50;
-    QTest::newRow("Ctrl + press") << int(QEvent::MouseButtonPress) << false << 0 << 50;
-    QTest::newRow("drag") << int(QEvent::MouseMove) << false << 52 << 50;
-    QTest::newRow("set_value") << int(QEvent::None) << false << 30 << 50;
-    QTest::newRow("wheel, change kept") << int(QEvent::Wheel) << true << 51 << 51;
-    QTest::newRow("set_value, change kept") << int(QEvent::None) << true << 30 << 30;
+    const struct {
+        const char* name;
+        QEvent::Type way;
+        int offered;
+    } ways[] = {
+        {"wheel", QEvent::Wheel, 51},
+        {"double-click", QEvent::MouseButtonDblClick, 0},
+        {"Ctrl + press", QEvent::MouseButtonPress, 0},
+        {"drag", QEvent::MouseMove, 52},
+        {"set_value", QEvent::None, 30},
+    };
+    for (const auto& w : ways) {
+        QTest::newRow(w.name) << int(w.way) << false << w.offered << 50;
+        QTest::addRow("%s, change kept", w.name) << int(w.way) << true << w.offered << w.offered;
+    }
 }
 
 void TestPyKnob::refusedChangeIsUndone() {
@@ -531,7 +539,11 @@ void TestPyKnob::refusedChangeIsUndone() {
     Fixture f(0, 100, 50);
     f.knob->old_x = 20;
     f.knob->old_y = 20;
+    f.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
+    test::settle();
     const QImage before = f.knob->grab().toImage();
+    const QImage screenBefore = test::onScreen(f.host);
     std::vector<int> offers;
     f.knob->valueChanged = [&](int v) {
         offers.push_back(v);
@@ -550,66 +562,14 @@ void TestPyKnob::refusedChangeIsUndone() {
     QCOMPARE(offers, std::vector<int>{offered});
     QCOMPARE(f.knob->value, after);
     QCOMPARE(f.knob->grab().toImage() == before, !kept);
-    f.knob->valueChanged = nullptr;
-    QVERIFY(f.wheel(QPoint(0, 120)));
-    QCOMPARE(f.knob->value, after + 1);
-}
-
-// What reached the screen after a change is what the knob holds: a kept
-// change (the device took it, storing it failed) shows at once, a refused one
-// leaves the picture from before. The screen is the window's backing store,
-// compared with the picture a forced repaint puts there.
-void TestPyKnob::screenShowsTheKnobsValue_data() {
-    QTest::addColumn<int>("way"); // a QEvent::Type, or None for set_value
-    QTest::addColumn<bool>("kept");
-    QTest::addColumn<int>("after");
-    const struct {
-        const char* name;
-        QEvent::Type way;
-        int taken;
-    } ways[] = {
-        {"wheel", QEvent::Wheel, 51},
-        {"drag", QEvent::MouseMove, 52},
-        {"double-click", QEvent::MouseButtonDblClick, 0},
-        {"Ctrl + press", QEvent::MouseButtonPress, 0},
-        {"set_value", QEvent::None, 30},
-    };
-    for (const auto& w : ways) {
-        QTest::addRow("%s, change kept", w.name) << int(w.way) << true << w.taken;
-        QTest::addRow("%s, change refused", w.name) << int(w.way) << false << 50;
-    }
-}
-
-void TestPyKnob::screenShowsTheKnobsValue() {
-    QFETCH(int, way);
-    QFETCH(bool, kept);
-    QFETCH(int, after);
-    Fixture f(0, 100, 50);
-    f.knob->old_x = 20;
-    f.knob->old_y = 20;
-    f.host.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&f.host));
-    test::settle();
-    const QImage before = test::onScreen(f.host);
-    f.knob->valueChanged = [kept](int) {
-        if (kept)
-            throw ChangeKept("taken, not stored");
-        throw std::runtime_error("refused");
-    };
-    {
-        vestrel::test::CaptureOutput err(STDERR_FILENO);
-        if (way == QEvent::None)
-            QVERIFY_THROWS_EXCEPTION(std::runtime_error, f.knob->set_value(30));
-        else
-            QVERIFY(f.userChange(QEvent::Type(way)));
-    }
-    QCOMPARE(f.knob->value, after);
     test::settle();
     const QImage shown = test::onScreen(f.host);
     f.host.repaint();
-    const QImage repainted = test::onScreen(f.host);
-    QVERIFY(shown == repainted);
-    QCOMPARE(shown == before, !kept);
+    QVERIFY(shown == test::onScreen(f.host));
+    QCOMPARE(shown == screenBefore, !kept);
+    f.knob->valueChanged = nullptr;
+    QVERIFY(f.wheel(QPoint(0, 120)));
+    QCOMPARE(f.knob->value, after + 1);
 }
 
 // The error line names the event handler that ran, as "Class.member".
