@@ -20,6 +20,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,31 +99,11 @@ public:
 
     // Waits until standard output holds `count` lines equal to `line`.
     bool waitForLine(const QString& line, int count) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 30000) {
-            process.waitForReadyRead(100);
-            out += QString::fromUtf8(process.readAllStandardOutput());
-            if (lines().count(line) >= count)
-                return true;
-            if (process.state() == QProcess::NotRunning)
-                return false;
-        }
-        return false;
+        return readUntil(QProcess::StandardOutput, [&] { return lines().count(line) >= count; });
     }
     // Waits until standard error holds `text`.
     bool waitForErrorText(const QString& text) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 30000) {
-            process.waitForReadyRead(100);
-            err += QString::fromUtf8(process.readAllStandardError());
-            if (err.contains(text))
-                return true;
-            if (process.state() == QProcess::NotRunning)
-                return false;
-        }
-        return false;
+        return readUntil(QProcess::StandardError, [&] { return err.contains(text); });
     }
     // Waits until "config.ini" holds `text`.
     bool waitForStored(const QByteArray& text) {
@@ -231,6 +212,26 @@ public:
     QString err;
 
 private:
+    // Collects what `channel` brings, in `out` or `err`, until `done` holds;
+    // false when the program ends first or after 30 s.
+    bool readUntil(QProcess::ProcessChannel channel, const std::function<bool()>& done) {
+        const bool output = channel == QProcess::StandardOutput;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 30000) {
+            process.waitForReadyRead(100);
+            if (output)
+                out += QString::fromUtf8(process.readAllStandardOutput());
+            else
+                err += QString::fromUtf8(process.readAllStandardError());
+            if (done())
+                return true;
+            if (process.state() == QProcess::NotRunning)
+                return false;
+        }
+        return false;
+    }
+
     QString home_;
     QString dataHome_;
 };
