@@ -23,7 +23,8 @@ QPixmap pngPixmap(const QString& path);
 
 // Loads every size an icon file holds (the application's "icon.ico"), and
 // those of its companion for the display's pixel ratio ("icon@2x.ico"), as
-// QIcon(path) takes them. A file that does not load adds nothing.
+// QIcon(path) takes them. A file that does not load adds nothing. Needs the
+// application object, which knows the pixel ratio.
 QIcon fileIcon(const QString& path);
 
 // Offset that centres a length inside another: (outer - inner) / 2 taken in
