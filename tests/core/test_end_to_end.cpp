@@ -29,6 +29,7 @@ namespace {
 
 using vestrel::test::deepMember;
 using vestrel::test::initialFile;
+using vestrel::test::makeSpecialFile;
 using vestrel::test::readBytes;
 using vestrel::test::writeBytes;
 
@@ -247,17 +248,6 @@ QString lstatText(const QString& path) {
         .arg(info.st_mtim.tv_sec)
         .arg(info.st_mtim.tv_nsec)
         .arg(info.st_ino);
-}
-
-// Makes at `path` what a reader must not be stalled or flooded by: "fifo",
-// "link to /dev/zero", or "sparse" (8 GB of nothing).
-bool makeSpecialFile(const QString& path, const QString& kind) {
-    if (kind == "fifo")
-        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    if (kind == "link to /dev/zero")
-        return QFile::link("/dev/zero", path);
-    QFile sparse(path);
-    return kind == "sparse" && sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(8) << 30);
 }
 
 // An X server of its own (Xvfb) for runs that take input as a user gives it,

@@ -4,6 +4,7 @@
 // regular files only, read whole, with the pictures Qt's own loaders give.
 #include "gui/widgets/common/icon_tint.h"
 
+#include "support/file_bytes.h"
 #include "support/fixture_files.h"
 #include "support/image_difference.h"
 
@@ -56,24 +57,16 @@ QList<IcoEntry> parseIco(const QByteArray& file) {
     return out;
 }
 
-// Puts at `path` what a reader must not be stalled or flooded by, or what is
-// no picture: "fifo", "link to /dev/zero", "sparse" (8 GB of nothing),
+// Puts at `path` a special file (see makeSpecialFile), or what is no picture:
 // "folder", "empty", "not an image". False when it cannot be made.
 bool makeOddFile(const QString& path, const QString& kind) {
-    QFile file(path);
-    if (kind == "fifo")
-        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    if (kind == "link to /dev/zero")
-        return QFile::link("/dev/zero", path);
     if (kind == "folder")
         return QDir().mkdir(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (kind == "sparse")
-        return file.resize(qint64(8) << 30);
-    if (kind == "not an image")
-        return file.write("<html>no picture here</html>\n") > 0;
-    return kind == "empty";
+    if (kind != "empty" && kind != "not an image")
+        return test::makeSpecialFile(path, kind);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           (kind == "empty" || file.write("<html>no picture here</html>\n") > 0);
 }
 
 // A kind of makeOddFile() that Qt's own loaders would stall on or read without end.

@@ -1,6 +1,7 @@
 #pragma once
 
-// A file's bytes as a test puts them in place and reads them back.
+// A file's bytes as a test puts them in place and reads them back, and the
+// files no reader may be stalled or flooded by.
 
 #include <QByteArray>
 #include <QDir>
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QString>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace vestrel::test {
 
@@ -24,6 +27,17 @@ inline void writeBytes(const QString& path, const QByteArray& bytes) {
 inline QByteArray readBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+// Makes at `path` what a reader must not be stalled or flooded by: "fifo",
+// "link to /dev/zero", or "sparse" (8 GB of nothing).
+inline bool makeSpecialFile(const QString& path, const QString& kind) {
+    if (kind == "fifo")
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    if (kind == "link to /dev/zero")
+        return QFile::link("/dev/zero", path);
+    QFile sparse(path);
+    return kind == "sparse" && sparse.open(QIODevice::WriteOnly) && sparse.resize(qint64(8) << 30);
 }
 
 } // namespace vestrel::test

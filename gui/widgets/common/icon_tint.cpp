@@ -33,20 +33,25 @@ std::optional<QByteArray> imageBytes(const QString& path) {
     return std::move(file.bytes);
 }
 
-// Hands each picture in `bytes` to `take`, decoded as Qt decodes a file named
-// `path`: by the format its suffix names when that reader takes them,
-// otherwise by their content. At most `most` pictures are decoded.
-void decodeImages(const QString& path, QByteArray bytes, int most,
+// The format a file's suffix names, as Qt takes it when it opens the file.
+QByteArray suffixFormat(const QString& path) {
+    return QFileInfo(path).suffix().toLower().toLatin1();
+}
+
+// Hands each picture in `bytes` to `take`, decoded as `format` when that
+// reader takes them, otherwise as their content says (as Qt decodes a file by
+// its suffix). At most `most` pictures are decoded.
+void decodeImages(QByteArray bytes, const QByteArray& format, int most,
                   const std::function<void(QImage)>& take) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader bySuffix(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
-    // Named, the format's own plug-in is looked up; otherwise every plug-in
-    // is loaded until one claims the format.
-    bySuffix.setAutoDetectImageFormat(false);
+    QImageReader named(&buffer, format);
+    // Named, the format's own reader is looked up; otherwise every image
+    // plug-in is loaded until one claims the format.
+    named.setAutoDetectImageFormat(false);
     QImageReader byContent;
-    QImageReader* reader = &bySuffix;
-    if (!bySuffix.canRead()) {
+    QImageReader* reader = &named;
+    if (!named.canRead()) {
         buffer.seek(0);
         byContent.setDevice(&buffer);
         reader = &byContent;
@@ -61,6 +66,13 @@ void decodeImages(const QString& path, QByteArray bytes, int most,
     }
 }
 
+QPixmap firstPicture(const QByteArray& bytes, const QByteArray& format) {
+    QPixmap pixmap;
+    decodeImages(bytes, format, 1,
+                 [&pixmap](QImage image) { pixmap = QPixmap::fromImage(std::move(image)); });
+    return pixmap;
+}
+
 // An image decoded by path and content, kept while unchanged bytes are read
 // again at every paint.
 QPixmap imagePixmap(const QString& path) {
@@ -73,8 +85,7 @@ QPixmap imagePixmap(const QString& path) {
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    decodeImages(path, *bytes, 1,
-                 [&pixmap](QImage image) { pixmap = QPixmap::fromImage(std::move(image)); });
+    pixmap = firstPicture(*bytes, suffixFormat(path));
     if (!pixmap.isNull())
         QPixmapCache::insert(key, pixmap);
     return pixmap;
@@ -93,7 +104,7 @@ void addIconPictures(QIcon& icon, const QString& path, qreal ratio) {
     if (!bytes)
         return;
     QList<QImage> kept; // one per size
-    decodeImages(path, *bytes, kMostIconPictures, [&kept](QImage image) {
+    decodeImages(*bytes, suffixFormat(path), kMostIconPictures, [&kept](QImage image) {
         const auto same = std::find_if(kept.begin(), kept.end(), [&image](const QImage& k) {
             return k.size() == image.size();
         });
@@ -121,23 +132,11 @@ QPixmap tintedPixmap(const QString& path, const QColor& color) {
     return pixmap;
 }
 
-// Qt decodes PNG itself, yet a read by file suffix or by format name first
-// loads every image plug-in to ask whether it reads PNG.
+// Qt decodes PNG itself; read by the file's name, a PNG would first have every
+// image plug-in loaded to be asked whether it reads PNG.
 QPixmap pngPixmap(const QString& path) {
-    std::optional<QByteArray> bytes = imageBytes(path);
-    if (!bytes)
-        return QPixmap();
-    QBuffer buffer(&*bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, QByteArrayLiteral("png"));
-    reader.setAutoDetectImageFormat(false);
-    QImage image = reader.read();
-    if (image.isNull()) {
-        QPixmap other;
-        other.loadFromData(*bytes);
-        return other;
-    }
-    return QPixmap::fromImage(std::move(image));
+    const std::optional<QByteArray> bytes = imageBytes(path);
+    return bytes ? firstPicture(*bytes, QByteArrayLiteral("png")) : QPixmap();
 }
 
 QIcon fileIcon(const QString& path) {
