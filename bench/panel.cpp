@@ -19,6 +19,7 @@
 #include "figures.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -216,6 +217,33 @@ int main(int argc, char** argv) {
     meter.set_value(-120, -240);
     const double meterPaint = paintMs(&meter, 500);
 
+    // The same window on an application folder whose every SVG icon is 16 MiB
+    // of zeros, which no reader decodes, painted in turn with the first: once
+    // read, an icon file costs a paint nothing more for its size.
+    test::TempAppFolder zeroIcons;
+    const QByteArray zeros(16 << 20, '\0');
+    QDirIterator icons(zeroIcons.iconPath(QString()), {QStringLiteral("*.svg")}, QDir::Files);
+    while (icons.hasNext()) {
+        QFile icon(icons.next());
+        icon.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        icon.write(zeros);
+    }
+    Settings::firstLoad();
+    Themes::firstLoad();
+    MainWindow zeroWindow;
+    QApplication::processEvents();
+    use(Shadow::kept);
+    QImage zeroImage(zeroWindow.size(), QImage::Format_ARGB32_Premultiplied);
+    const auto paintOf = [](QWidget& widget, QImage& into) {
+        return [&widget, &into](int) {
+            return msOf([&] {
+                into.fill(Qt::transparent);
+                widget.render(&into);
+            });
+        };
+    };
+    const auto iconPaint = inTurn(100, {paintOf(zeroWindow, zeroImage), paintOf(window, image)});
+
     using bench::compare;
     using bench::row;
     row(report,
@@ -241,6 +269,8 @@ int main(int argc, char** argv) {
         compare(paint[1], paint[0]), "ms");
     row(report, "the same with a plain drop-shadow effect, against the kept shadow",
         compare(paint[2], paint[0]), "ms");
+    row(report, "the same with a 16 MiB file of zeros at every SVG icon, against the shipped icons",
+        compare(iconPaint[0], iconPaint[1]), "ms", 1.2);
     row(report, "speaker knob paint (150x150)", knobPaint, "ms");
     row(report, "level meter paint (40x200)", meterPaint, "ms");
     // Once each, in the order of a start.

@@ -8,9 +8,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include "figures.h"
+#include "support/program_output.h"
 
 #include <algorithm>
 #include <csignal>
@@ -23,7 +23,7 @@ namespace {
 struct Sample {
     double startupMs = 0;
     double firstFrameMs = 0; // the first painted frame handed to the screen
-    long peakKb = 0;
+    long peakKb = 0; // -1: the program had ended when it was read
     std::vector<double> stepMs; // when each start-up step's line arrived
 };
 
@@ -85,43 +85,47 @@ Sample runOnce(const QString& program, const QByteArray& marker, int markerCount
     process.setWorkingDirectory(QCoreApplication::applicationDirPath());
     process.setProcessChannelMode(QProcess::SeparateChannels);
 
+    vestrel::test::ProgramOutput output(process);
     QElapsedTimer timer;
     timer.start();
     process.start(binary("zr4emu-run"), {home.filePath("device.log"), binary(program)});
-    QByteArray out;
-    QByteArray err;
     Sample sample;
-    while (timer.elapsed() < 30000) {
-        process.waitForReadyRead(5);
-        out += process.readAllStandardOutput();
-        err += process.readAllStandardError();
-        for (size_t s = sample.stepMs.size(); s < kSteps.size(); ++s) {
-            QByteArray key = kSteps[s].first;
-            int needed = 1;
-            if (key.endsWith("#2")) {
-                key.chop(2);
-                needed = 2;
+    // Each line is timed as it is read; the painting log comes on standard
+    // error, which is looked at every millisecond.
+    output.waitUntil(
+        [&] {
+            const QByteArray& out = output.out;
+            for (size_t s = sample.stepMs.size(); s < kSteps.size(); ++s) {
+                QByteArray key = kSteps[s].first;
+                int needed = 1;
+                if (key.endsWith("#2")) {
+                    key.chop(2);
+                    needed = 2;
+                }
+                if (out.count(key) < needed)
+                    break;
+                sample.stepMs.push_back(timer.nsecsElapsed() / 1e6);
             }
-            if (out.count(key) < needed)
-                break;
-            sample.stepMs.push_back(timer.nsecsElapsed() / 1e6);
-        }
-        if (!sample.startupMs &&
-            out.count("\n" + marker + "\n") + (out.startsWith(marker + "\n") ? 1 : 0) >=
-                markerCount)
-            sample.startupMs = timer.nsecsElapsed() / 1e6;
-        if (sample.startupMs && err.contains("qt.widgets.painting: Flushing")) {
-            sample.firstFrameMs = timer.nsecsElapsed() / 1e6;
-            break;
-        }
-        if (process.state() == QProcess::NotRunning)
-            break;
-    }
-    // The peak so far, the first paint in it.
-    QThread::msleep(300);
-    sample.peakKb = peakKb(childOf(process.processId()));
+            if (!sample.startupMs &&
+                out.count("\n" + marker + "\n") + (out.startsWith(marker + "\n") ? 1 : 0) >=
+                    markerCount)
+                sample.startupMs = timer.nsecsElapsed() / 1e6;
+            if (sample.startupMs && output.err.contains("qt.widgets.painting: Flushing")) {
+                sample.firstFrameMs = timer.nsecsElapsed() / 1e6;
+                return true;
+            }
+            return false;
+        },
+        30000, 1);
+    // The peak so far, the first paint in it, from the program still running:
+    // its output is read meanwhile, so it never stops in a write.
+    output.readFor(300);
+    const qint64 child = childOf(process.processId());
+    sample.peakKb = peakKb(child);
+    if (process.state() != QProcess::Running || childOf(process.processId()) != child)
+        sample.peakKb = -1;
     ::kill(pid_t(process.processId()), SIGTERM);
-    process.waitForFinished(10000);
+    output.waitForEnd(10000);
     return sample;
 }
 
@@ -146,6 +150,13 @@ int main(int argc, char** argv) {
          [](int) { return runOnce("bench_empty_window", "ready to show", 1); }});
     const std::vector<Sample>& program = samples[0];
     const std::vector<Sample>& floorRuns = samples[1];
+    for (const std::vector<Sample>* runs : {&program, &floorRuns})
+        for (const Sample& sample : *runs)
+            if (sample.peakKb < 0) {
+                std::fprintf(stderr, "bench_startup: a run ended before its peak memory was "
+                                     "read\n");
+                return 1;
+            }
     const auto both = [&](auto figure) {
         return bench::compare(each(program, figure), each(floorRuns, figure));
     };

@@ -46,6 +46,11 @@ QString followLinks(const QString& path) {
     return info.isSymLink() ? path : info.filePath();
 }
 
+Identity identityOf(const struct stat& info) {
+    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec)};
+}
+
 bool writeAll(int fd, const QByteArray& bytes) {
     const char* data = bytes.constData();
     qsizetype left = bytes.size();
@@ -98,21 +103,38 @@ Contents read(const QString& path, qint64 limit) {
         return failed(Status::CannotRead, notRegular);
     if (info.st_size > limit)
         return failed(Status::CannotRead, tooLarge);
-    // The file may still grow while it is read.
     Contents contents;
-    char buffer[4096];
+    contents.identity = identityOf(info);
+    // Sized from the file, one byte over so that the read that finds its end
+    // needs no second buffer. The file may still grow while it is read: the
+    // buffer then doubles, up to one byte over the limit.
+    QByteArray& bytes = contents.bytes;
+    bytes.resize(qsizetype(info.st_size) + 1);
+    qsizetype filled = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (filled == bytes.size()) {
+            if (filled > limit)
+                return failed(Status::CannotRead, tooLarge);
+            bytes.resize(qsizetype(std::min<qint64>(qint64(filled) * 2, limit + 1)));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return systemFailure(Status::CannotRead);
-        if (got == 0)
+        if (got == 0) {
+            bytes.truncate(filled);
             return contents;
-        contents.bytes.append(buffer, got);
-        if (contents.bytes.size() > limit)
-            return failed(Status::CannotRead, tooLarge);
+        }
+        filled += got;
     }
+}
+
+std::optional<Identity> identify(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return identityOf(info);
 }
 
 std::optional<QString> replace(const QString& path, const QByteArray& bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <QString>
 
 #include <optional>
@@ -12,19 +13,43 @@
 // a mixer strip has such a slider, and the running program places none.
 namespace vestrel::whole_file {
 
+// What tells one state of a file from another without reading it: a file
+// replaced is another inode; one written in place has another size or
+// modification time. Blind only to a rewrite that keeps the size within one
+// tick of the file system's clock, or that sets the time back.
+struct Identity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedSeconds = 0;
+    qint64 modifiedNanoseconds = 0;
+
+    friend bool operator==(const Identity& a, const Identity& b) {
+        return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+               a.modifiedSeconds == b.modifiedSeconds &&
+               a.modifiedNanoseconds == b.modifiedNanoseconds;
+    }
+    friend bool operator!=(const Identity& a, const Identity& b) { return !(a == b); }
+};
+
 // What read() found at a path.
 struct Contents {
     enum class Status { Read, Missing, CannotOpen, CannotRead };
     Status status = Status::Read;
-    QByteArray bytes;  // with Read
-    QString reason;    // otherwise: the system's text, or what is wrong with the file
+    QByteArray bytes;   // with Read
+    Identity identity;  // with Read: of the file as it was opened, before reading
+    QString reason;     // otherwise: the system's text, or what is wrong with the file
 };
 
 // Reads the regular file at `path` (a link to one is followed) if it holds at
 // most `limit` bytes. A pipe, a device or a folder is refused without being
 // read, so nothing outside can stall the caller or make it hold more than
-// `limit` bytes.
+// `limit` bytes. The buffer is sized from the file before it is read.
 Contents read(const QString& path, qint64 limit);
+
+// The identity of the regular file at `path` (a link to one is followed),
+// found without opening it; nothing for anything else or for no file.
+std::optional<Identity> identify(const QString& path);
 
 // Replaces the file at `path` with `bytes`. They go to a temporary beside it,
 // which is flushed to the disk and then renamed over the file, so a reader, a

@@ -8,6 +8,7 @@
 #include "gui/core/json_themes.h"
 #include "gui/core/paths.h"
 #include "gui/core/style_template.h"
+#include "gui/core/whole_file.h"
 #include "support/capture_output.h"
 #include "support/file_bytes.h"
 #include "support/json_data.h"
@@ -105,6 +106,8 @@ private slots:
     void replacedFileKeepsItsMode();
     void loopOfLinksIsNotReplaced();
     void fullDiskKeepsTheJsonFile();
+    void wholeFileReadIsBounded_data();
+    void wholeFileReadIsBounded();
     void readFileLimitsNesting_data();
     void readFileLimitsNesting();
     void damagedTextInEachFile_data();
@@ -796,6 +799,50 @@ void TestCoreFiles::loopOfLinksIsNotReplaced() {
 
 // Nesting beyond the limit is refused while reading, before the parsed value
 // is copied; text that only looks like nesting is not counted.
+// A file is read whole up to the limit and refused beyond it, also where its
+// size as the file system gives it is not what it holds: a file under /proc
+// says 0 bytes and holds more, as a file that grows while it is read.
+void TestCoreFiles::wholeFileReadIsBounded_data() {
+    QTest::addColumn<QString>("path"); // empty: a file of `size` bytes
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("empty") << QString() << 0 << 10 << true;
+    QTest::newRow("at the limit") << QString() << 10 << 10 << true;
+    QTest::newRow("one byte over the limit") << QString() << 11 << 10 << false;
+    QTest::newRow("large, at the limit") << QString() << (1 << 22) << (1 << 22) << true;
+    QTest::newRow("0 bytes said, more held") << "/proc/self/cmdline" << 0 << (1 << 20) << true;
+    QTest::newRow("0 bytes said, more than the limit held")
+        << "/proc/self/cmdline" << 0 << 3 << false;
+}
+
+void TestCoreFiles::wholeFileReadIsBounded() {
+    QFETCH(QString, path);
+    QFETCH(int, size);
+    QFETCH(int, limit);
+    QFETCH(bool, read);
+    QTemporaryDir dir;
+    QByteArray expected;
+    if (path.isEmpty()) {
+        path = dir.filePath("file");
+        for (int i = 0; i < size; ++i)
+            expected += char('a' + i % 26);
+        writeBytes(path, expected);
+    } else {
+        expected = readBytes(path);
+        QVERIFY(expected.size() > limit || read);
+    }
+    const whole_file::Contents contents = whole_file::read(path, limit);
+    if (read) {
+        QCOMPARE(contents.status, whole_file::Contents::Status::Read);
+        QCOMPARE(contents.bytes, expected);
+    } else {
+        QCOMPARE(contents.status, whole_file::Contents::Status::CannotRead);
+        QCOMPARE(contents.reason, QStringLiteral("larger than %1 bytes").arg(limit));
+        QVERIFY(contents.bytes.isEmpty());
+    }
+}
+
 void TestCoreFiles::readFileLimitsNesting_data() {
     const int most = json_io::kDeepestNesting;
     QTest::addColumn<QByteArray>("bytes");

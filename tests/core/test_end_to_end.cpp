@@ -4,6 +4,7 @@
 #include "support/chrome_host.h"
 #include "support/file_bytes.h"
 #include "support/json_data.h"
+#include "support/program_output.h"
 #include "support/small_disk.h"
 #include "support/stored_panel_state.h"
 
@@ -13,9 +14,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTemporaryFile>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -30,6 +32,7 @@ namespace {
 using vestrel::test::deepMember;
 using vestrel::test::initialFile;
 using vestrel::test::makeSpecialFile;
+using vestrel::test::ProgramOutput;
 using vestrel::test::readBytes;
 using vestrel::test::writeBytes;
 
@@ -50,7 +53,7 @@ QString binary(const char* name) {
 }
 
 // One run of the program in its own home folder; its data folder may lie
-// elsewhere.
+// elsewhere. Every wait reads what the program prints (see ProgramOutput).
 class Run {
 public:
     explicit Run(const QString& home, const QString& dataHome = {})
@@ -68,7 +71,7 @@ public:
     ~Run() {
         if (process.state() != QProcess::NotRunning) {
             ::kill(pid_t(process.processId()), SIGTERM);
-            process.waitForFinished(10000);
+            output.waitForEnd(10000);
         }
     }
 
@@ -87,49 +90,38 @@ public:
     // Waits until the device has received every request of a start without a
     // stored file.
     bool waitForInitialRequests() {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 30000) {
-            if (QFileInfo::exists(logPath()) && classRequests().size() >= initialRequests.size())
-                return true;
-            if (process.waitForFinished(10))
-                return false;
-        }
-        return false;
+        return output.waitUntil(
+            [this] { return classRequests().size() >= initialRequests.size(); });
     }
 
     // Waits until standard output holds `count` lines equal to `line`.
     bool waitForLine(const QString& line, int count) {
-        return readUntil(QProcess::StandardOutput, [&] { return lines().count(line) >= count; });
+        return output.waitUntil([&] { return lines().count(line) >= count; });
     }
     // Waits until standard error holds `text`.
     bool waitForErrorText(const QString& text) {
-        return readUntil(QProcess::StandardError, [&] { return err.contains(text); });
+        return output.waitUntil([&] { return output.err.contains(text.toUtf8()); });
     }
     // Waits until "config.ini" holds `text`.
     bool waitForStored(const QByteArray& text) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
-            if (stateFile().contains(text))
-                return true;
-            QThread::msleep(5);
-        }
-        return false;
+        return output.waitUntil([&] { return stateFile().contains(text); });
+    }
+    // Waits until the device log holds a line ending in `suffix`.
+    bool waitForRequest(const QString& suffix) {
+        return output.waitUntil([&] {
+            const QStringList requests = classRequests();
+            return std::any_of(requests.begin(), requests.end(),
+                               [&](const QString& line) { return line.endsWith(suffix); });
+        });
     }
     void stop() {
         ::kill(pid_t(process.processId()), SIGTERM);
-        process.waitForFinished(10000);
-        out += QString::fromUtf8(process.readAllStandardOutput());
+        output.waitForEnd(10000);
     }
 
     // Waits for the end of a run that ends by itself; false after 30 s.
     bool finish() {
-        const bool ended =
-            process.state() == QProcess::NotRunning || process.waitForFinished(30000);
-        out += QString::fromUtf8(process.readAllStandardOutput());
-        err += QString::fromUtf8(process.readAllStandardError());
-        return ended && process.exitStatus() == QProcess::NormalExit;
+        return output.waitForEnd(30000) && process.exitStatus() == QProcess::NormalExit;
     }
     // Like finish(), for a run that might hang or grow without end: the
     // program is killed after 30 s or once it holds more than 1 GB.
@@ -137,28 +129,21 @@ public:
         QElapsedTimer timer;
         timer.start();
         bool killed = false;
-        while (!killed && process.state() != QProcess::NotRunning &&
-               !process.waitForFinished(50)) {
-            const pid_t program = programPid();
-            if (timer.elapsed() > 30000 || (program > 0 && residentKilobytes(program) > 1 << 20)) {
-                if (program > 0)
-                    ::kill(program, SIGKILL);
-                killed = true;
-            }
-        }
-        return finish() && !killed;
-    }
-    // Waits until the device log holds a line ending in `suffix`.
-    bool waitForRequest(const QString& suffix) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 30000 && process.state() != QProcess::NotRunning) {
-            for (const QString& line : classRequests())
-                if (line.endsWith(suffix))
+        output.waitUntil(
+            [&] {
+                if (process.state() == QProcess::NotRunning)
                     return true;
-            QThread::msleep(5);
-        }
-        return false;
+                const pid_t program = programPid();
+                if (!killed && (timer.elapsed() > 30000 ||
+                                (program > 0 && residentKilobytes(program) > 1 << 20))) {
+                    if (program > 0)
+                        ::kill(program, SIGKILL);
+                    killed = true;
+                }
+                return false;
+            },
+            60000, 50);
+        return finish() && !killed;
     }
     // The program itself: the launcher's one child.
     pid_t programPid() const {
@@ -179,12 +164,15 @@ public:
         return 0;
     }
 
-    QStringList lines() const { return out.split('\n', Qt::SkipEmptyParts); }
+    // What the program printed so far.
+    QString out() const { return QString::fromUtf8(output.out); }
+    QString err() const { return QString::fromUtf8(output.err); }
+    QStringList lines() const { return out().split('\n', Qt::SkipEmptyParts); }
     // Standard error without what Qt warns about this environment and what the
     // launcher's test bed says when the device leaves it.
     QStringList errorLines() const {
         QStringList lines;
-        for (const QString& line : err.split('\n', Qt::SkipEmptyParts))
+        for (const QString& line : err().split('\n', Qt::SkipEmptyParts))
             if (!line.startsWith("QStandardPaths: ") && !line.startsWith("qt.") &&
                 !line.startsWith("ERROR: uevent_sender_send"))
                 lines << line;
@@ -194,8 +182,9 @@ public:
     // The class requests the device received, oldest first.
     QStringList classRequests() const {
         QFile file(logPath());
-        file.open(QIODevice::ReadOnly);
         QStringList out;
+        if (!file.open(QIODevice::ReadOnly)) // none yet
+            return out;
         for (const QString& line : QString::fromUtf8(file.readAll()).split('\n'))
             if (line.startsWith("21 ") || line.startsWith("A1 "))
                 out << line;
@@ -208,31 +197,10 @@ public:
     }
 
     QProcess process;
+    ProgramOutput output{process};
     QString program = binary("VestrelZR4");
-    QString out;
-    QString err;
 
 private:
-    // Collects what `channel` brings, in `out` or `err`, until `done` holds;
-    // false when the program ends first or after 30 s.
-    bool readUntil(QProcess::ProcessChannel channel, const std::function<bool()>& done) {
-        const bool output = channel == QProcess::StandardOutput;
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 30000) {
-            process.waitForReadyRead(100);
-            if (output)
-                out += QString::fromUtf8(process.readAllStandardOutput());
-            else
-                err += QString::fromUtf8(process.readAllStandardError());
-            if (done())
-                return true;
-            if (process.state() == QProcess::NotRunning)
-                return false;
-        }
-        return false;
-    }
-
     QString home_;
     QString dataHome_;
 };
@@ -255,45 +223,51 @@ QString lstatText(const QString& path) {
 class VirtualScreen {
 public:
     VirtualScreen() {
+        log.open();
+        // Its messages go to a file: once started it is read no more, and a
+        // full pipe would stop the server and every client with it.
+        server.setStandardErrorFile(log.fileName());
         // It picks a free display and writes its number on standard output.
         server.start("Xvfb",
                      {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < 10000 && !server.canReadLine() &&
-               server.state() != QProcess::NotRunning)
-            server.waitForReadyRead(100);
-        const QByteArray number = server.readLine().trimmed();
+        serverOutput.waitUntil([this] { return serverOutput.out.contains('\n'); }, 10000);
+        const QByteArray number = serverOutput.out.trimmed();
         if (!number.isEmpty())
             display = ':' + QString::fromLatin1(number);
     }
     ~VirtualScreen() {
         server.terminate();
-        if (!server.waitForFinished(5000))
+        if (!serverOutput.waitForEnd(5000))
             server.kill();
-        server.waitForFinished(5000);
+        serverOutput.waitForEnd(5000);
     }
-    // What xdotool printed; nothing when it failed or took over 30 s.
-    std::optional<QString> xdotool(const QStringList& arguments) const {
+    // What the server said, for a failure's message.
+    QByteArray messages() const { return readBytes(log.fileName()); }
+
+    // What xdotool printed; nothing when it failed or took over 30 s. The
+    // program on the screen is read meanwhile.
+    std::optional<QString> xdotool(const QStringList& arguments, ProgramOutput& program) const {
         QProcess tool;
+        ProgramOutput toolOutput(tool);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("DISPLAY", display);
         tool.setProcessEnvironment(env);
         tool.start("xdotool", arguments);
-        if (!tool.waitForFinished(30000)) {
+        program.waitUntil([&] { return toolOutput.waitForEnd(0); }, 30000);
+        if (tool.state() != QProcess::NotRunning) {
             tool.kill();
-            tool.waitForFinished();
+            toolOutput.waitForEnd();
             return std::nullopt;
         }
         if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
             return std::nullopt;
-        return QString::fromUtf8(tool.readAllStandardOutput());
+        return QString::fromUtf8(toolOutput.out);
     }
     // Turns the mouse wheel one step up at the middle of the program's shown
     // window; false when there is no such window.
-    bool wheelUpAtMiddleOfWindow() const {
+    bool wheelUpAtMiddleOfWindow(ProgramOutput& program) const {
         const QString window =
-            xdotool({"search", "--sync", "--onlyvisible", "--classname", "^VestrelZR4$"})
+            xdotool({"search", "--sync", "--onlyvisible", "--classname", "^VestrelZR4$"}, program)
                 .value_or(QString())
                 .split('\n', Qt::SkipEmptyParts)
                 .value(0);
@@ -301,7 +275,8 @@ public:
             return false;
         int width = 0;
         int height = 0;
-        const QString geometry = xdotool({"getwindowgeometry", "--shell", window}).value_or("");
+        const QString geometry =
+            xdotool({"getwindowgeometry", "--shell", window}, program).value_or("");
         for (const QString& line : geometry.split('\n')) {
             if (line.startsWith("WIDTH="))
                 width = line.mid(6).toInt();
@@ -310,11 +285,16 @@ public:
         }
         return width > 0 && height > 0 &&
                xdotool({"mousemove", "--window", window, QString::number(width / 2),
-                        QString::number(height / 2), "click", "4"});
+                        QString::number(height / 2), "click", "4"},
+                       program);
     }
 
     QProcess server;
     QString display; // empty when the server did not start
+
+private:
+    QTemporaryFile log;
+    ProgramOutput serverOutput{server};
 };
 
 // A command that runs another with file modes binding as for any user, when
@@ -328,8 +308,9 @@ QStringList withoutRootFilePowers() {
     const QString powers = "-dac_override,-dac_read_search";
     const QStringList command = {setpriv, "--inh-caps=" + powers, "--bounding-set=" + powers};
     QProcess probe;
+    ProgramOutput probeOutput(probe);
     probe.start(setpriv, command.mid(1) + QStringList{"true"});
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit ||
+    if (!probeOutput.waitForEnd(10000) || probe.exitStatus() != QProcess::NormalExit ||
         probe.exitCode() != 0)
         return {};
     return command;
@@ -377,7 +358,7 @@ private slots:
         {
             Run run(home.path());
             run.startWithDevice();
-            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
+            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out()));
             const QStringList lines = run.lines();
             run.stop();
 
@@ -405,7 +386,7 @@ private slots:
         file.close();
         Run run(home.path());
         run.startWithDevice();
-        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out()));
         run.stop();
         const QStringList requests = run.classRequests();
         QCOMPARE(requests.count("21 01 01 02 00 07 02 00 | 28 00"), 2);
@@ -426,7 +407,7 @@ private slots:
         run.process.setProcessEnvironment(env);
         run.process.setProcessChannelMode(QProcess::MergedChannels);
         run.startWithDevice();
-        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out()));
         run.stop();
 
         const QStringList lines = run.lines();
@@ -436,8 +417,8 @@ private slots:
         const int tray = lines.indexOf(QCoreApplication::applicationDirPath() +
                                        "/gui/uis/windows/main_window/icon.png");
         const int found = lines.indexOf(QRegularExpression("Device found: .*"));
-        QVERIFY2(init >= 0 && display >= 0 && tray >= 0 && found >= 0, qPrintable(run.out));
-        QVERIFY2(display < tray && tray < init && init < found, qPrintable(run.out));
+        QVERIFY2(init >= 0 && display >= 0 && tray >= 0 && found >= 0, qPrintable(run.out()));
+        QVERIFY2(display < tray && tray < init && init < found, qPrintable(run.out()));
         QCOMPARE(lines.filter(libusbStart).size(), 1);
     }
 
@@ -445,14 +426,11 @@ private slots:
         QTemporaryDir home;
         Run run(home.path());
         run.startWithoutDevice();
-        QVERIFY(run.process.waitForFinished(30000));
-        run.out += QString::fromUtf8(run.process.readAllStandardOutput());
-        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QVERIFY(run.finish());
         QCOMPARE(run.process.exitCode(), 1);
-        const QStringList errors =
-            QString::fromUtf8(run.process.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        const QStringList errors = run.err().split('\n', Qt::SkipEmptyParts);
         QVERIFY(errors.contains("Device not found"));
-        QVERIFY(!run.out.contains("data for mac"));
+        QVERIFY(!run.out().contains("data for mac"));
         // The data folder holds the panel's lock file, taken before the device
         // is looked for; nothing is stored.
         QCOMPARE(QDir(run.dataFolder()).entryList(QDir::Files | QDir::Hidden),
@@ -519,8 +497,8 @@ private slots:
         QVERIFY(run.finish());
         QCOMPARE(run.process.exitCode(), 1);
         static const QRegularExpression control("[\\x00-\\x09\\x0b-\\x1f\\x7f-\\x9f]");
-        QVERIFY2(!run.out.contains(control),
-                 qPrintable(run.out.toUtf8().toPercentEncoding(" /\n")));
+        QVERIFY2(!run.out().contains(control),
+                 qPrintable(run.out().toUtf8().toPercentEncoding(" /\n")));
         QCOMPARE(run.errorLines(), QStringList{path + says});
     }
 
@@ -551,16 +529,15 @@ private slots:
         run.writeStateFile(storedFile);
         run.startWithDevice();
         if (file == "panel") {
-            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out + run.err));
+            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out() + run.err()));
             run.stop();
-            run.err += QString::fromUtf8(run.process.readAllStandardError());
             QCOMPARE(run.errorLines(), QStringList());
         } else {
-            QVERIFY2(run.finishBounded(), qPrintable(run.out + run.err));
+            QVERIFY2(run.finishBounded(), qPrintable(run.out() + run.err()));
             QCOMPARE(run.process.exitCode(), 1);
             QCOMPARE(run.errorLines().size(), 1);
             QVERIFY2(run.errorLines()[0].startsWith(path + ": cannot read: "),
-                     qPrintable(run.err));
+                     qPrintable(run.err()));
         }
         QCOMPARE(lstatText(path), before);
     }
@@ -589,9 +566,8 @@ private slots:
             run.program = copy.program();
             run.process.setWorkingDirectory(copy.path());
             run.startWithDevice();
-            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out + run.err));
+            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out() + run.err()));
             run.stop();
-            run.err += QString::fromUtf8(run.process.readAllStandardError());
             QCOMPARE(run.classRequests(), initialRequests);
             QCOMPARE(run.stateFile(), initialFile);
             out[pipe] = run.lines().replaceInStrings(copy.path(), "APP");
@@ -614,7 +590,8 @@ private slots:
     void specialFilesAtSvgIconsCountAsMissing() {
         QFETCH(QString, kind);
         VirtualScreen screen;
-        QVERIFY2(!screen.display.isEmpty(), "Xvfb did not start");
+        QVERIFY2(!screen.display.isEmpty(),
+                 (QByteArray("Xvfb did not start: ") + screen.messages()).constData());
         QStringList requests[2];
         QByteArray stored[2];
         QStringList out[2];
@@ -639,13 +616,12 @@ private slots:
             run.program = copy.program();
             run.process.setWorkingDirectory(copy.path());
             run.startWithDevice();
-            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out + run.err));
-            QVERIFY2(run.waitForErrorText("qt.widgets.painting: Flushing"), qPrintable(run.err));
-            QVERIFY(screen.wheelUpAtMiddleOfWindow());
+            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out() + run.err()));
+            QVERIFY2(run.waitForErrorText("qt.widgets.painting: Flushing"), qPrintable(run.err()));
+            QVERIFY(screen.wheelUpAtMiddleOfWindow(run.output));
             QVERIFY(run.waitForRequest("21 01 00 02 00 03 02 00 | 15 00"));
             QVERIFY(run.waitForStored("speakervolume = -79\n"));
             run.stop();
-            run.err += QString::fromUtf8(run.process.readAllStandardError());
             requests[special] = run.classRequests();
             stored[special] = run.stateFile();
             out[special] = run.lines().replaceInStrings(copy.path(), "APP");
@@ -709,12 +685,12 @@ private slots:
         } else {
             run.startWithoutDevice();
         }
-        QVERIFY2(run.finishBounded(), qPrintable(run.out + run.err));
+        QVERIFY2(run.finishBounded(), qPrintable(run.out() + run.err()));
         QCOMPARE(run.process.exitCode(), 1);
-        QVERIFY2(!run.err.contains(QChar(0x1b)), qPrintable(run.err.toUtf8().toPercentEncoding()));
+        QVERIFY2(!run.err().contains(QChar(0x1b)), qPrintable(run.err().toUtf8().toPercentEncoding()));
         QCOMPARE(run.errorLines().size(), 1);
         QVERIFY2(run.errorLines()[0].startsWith(says.arg(escapedControls(dataHome))),
-                 qPrintable(run.err));
+                 qPrintable(run.err()));
     }
 
     // The application folder shows in the lines of a start (the icons, the
@@ -738,11 +714,10 @@ private slots:
             run.startWithDevice();
             if (missing.isEmpty()) {
                 if (!run.waitForLine("restore data for mac", 2))
-                    return QString("no start: " + run.out);
+                    return QString("no start: " + run.out());
                 run.stop();
-                run.err += QString::fromUtf8(run.process.readAllStandardError());
             } else if (!run.finish() || run.process.exitCode() != 1) {
-                return QString("did not end with status 1: " + run.out + run.err);
+                return QString("did not end with status 1: " + run.out() + run.err());
             }
             return (run.lines() + run.errorLines()).join('\n').replace(shownFolder, "FOLDER");
         };
@@ -770,10 +745,9 @@ private slots:
         run.program = copy.program();
         run.writeStateFile(storedFile);
         run.startWithDevice();
-        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out + run.err));
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out() + run.err()));
         QVERIFY(run.waitForRequest("| 28 00")); // the stored gain, 40
         run.stop();
-        run.err += QString::fromUtf8(run.process.readAllStandardError());
         QCOMPARE(run.errorLines(), QStringList());
     }
 
@@ -793,17 +767,17 @@ private slots:
             Run run(home.path());
             run.writeStateFile(storedFile);
             run.startWithDevice({"--no-reply=" + unanswered});
-            QVERIFY2(run.waitForRequest(" NO REPLY"), qPrintable(run.out));
+            QVERIFY2(run.waitForRequest(" NO REPLY"), qPrintable(run.out()));
             const pid_t program = run.programPid();
             QVERIFY(program > 0);
             ::kill(program, SIGKILL);
-            QVERIFY(run.process.waitForFinished(10000));
+            QVERIFY(run.output.waitForEnd(10000));
             QCOMPARE(run.process.exitCode(), 128 + SIGKILL);
             QCOMPARE(run.stateFile(), storedFile);
         }
         Run run(home.path());
         run.startWithDevice();
-        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out()));
         run.stop();
         QCOMPARE(run.stateFile(), storedFile);
     }
@@ -815,7 +789,7 @@ private slots:
         QTemporaryDir home;
         Run first(home.path());
         first.startWithDevice();
-        QVERIFY2(first.waitForLine("restore data for mac", 2), qPrintable(first.out));
+        QVERIFY2(first.waitForLine("restore data for mac", 2), qPrintable(first.out()));
         const QDateTime stored = QFileInfo(first.dataFolder() + "/config.ini").lastModified();
 
         QTemporaryDir otherHome; // its own device log, the same data folder
@@ -824,18 +798,18 @@ private slots:
         QVERIFY(second.finish());
         QCOMPARE(second.process.exitCode(), 1);
         QCOMPARE(second.errorLines().size(), 1);
-        QVERIFY2(second.errorLines()[0].contains("already running"), qPrintable(second.err));
-        QVERIFY2(!second.out.contains("Device found") && !second.out.contains("data for mac"),
-                 qPrintable(second.out));
+        QVERIFY2(second.errorLines()[0].contains("already running"), qPrintable(second.err()));
+        QVERIFY2(!second.out().contains("Device found") && !second.out().contains("data for mac"),
+                 qPrintable(second.out()));
         QCOMPARE(second.classRequests(), QStringList());
         QCOMPARE(QFileInfo(first.dataFolder() + "/config.ini").lastModified(), stored);
         QCOMPARE(first.process.state(), QProcess::Running);
 
         ::kill(first.programPid(), SIGKILL);
-        QVERIFY(first.process.waitForFinished(10000));
+        QVERIFY(first.output.waitForEnd(10000));
         Run third(home.path());
         third.startWithDevice();
-        QVERIFY2(third.waitForLine("restore data for mac", 2), qPrintable(third.out + third.err));
+        QVERIFY2(third.waitForLine("restore data for mac", 2), qPrintable(third.out() + third.err()));
         third.stop();
     }
 
@@ -859,7 +833,7 @@ private slots:
         first.process.setProcessEnvironment(env);
         first.process.setWorkingDirectory(copy.path());
         first.startWithDevice();
-        QVERIFY2(first.waitForLine("restore data for mac", 2), qPrintable(first.out + first.err));
+        QVERIFY2(first.waitForLine("restore data for mac", 2), qPrintable(first.out() + first.err()));
         QCOMPARE(first.dataFolder(), home.path() + "/.local/share/Vestrel");
         QCOMPARE(first.stateFile(), initialFile);
         QVERIFY(QFileInfo(first.dataFolder() + "/panel.lock").isFile());
@@ -870,10 +844,10 @@ private slots:
         second.process.setProcessEnvironment(env);
         second.process.setWorkingDirectory(otherFolder.path());
         second.startWithDevice();
-        QVERIFY2(second.finish(), qPrintable(second.out + second.err));
+        QVERIFY2(second.finish(), qPrintable(second.out() + second.err()));
         QCOMPARE(second.process.exitCode(), 1);
         QCOMPARE(second.errorLines().size(), 1);
-        QVERIFY2(second.errorLines()[0].contains("already running"), qPrintable(second.err));
+        QVERIFY2(second.errorLines()[0].contains("already running"), qPrintable(second.err()));
         QCOMPARE(second.classRequests(), QStringList());
         QVERIFY(!QFileInfo::exists(otherFolder.path() + '/' + top));
         QCOMPARE(first.process.state(), QProcess::Running);
@@ -903,9 +877,8 @@ private slots:
         disk.fill();
         run.startWithDevice();
         if (starts) {
-            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out + run.err));
+            QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out() + run.err()));
             run.stop();
-            run.err += QString::fromUtf8(run.process.readAllStandardError());
             QCOMPARE(run.errorLines(), QStringList());
         } else {
             QVERIFY(run.finish());
@@ -914,7 +887,7 @@ private slots:
             QVERIFY2(
                 run.errorLines()[0].contains(run.dataFolder() + "/config.ini") &&
                     run.errorLines()[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC))),
-                qPrintable(run.err));
+                qPrintable(run.err()));
         }
         QCOMPARE(run.stateFile(), stored);
     }
@@ -949,11 +922,11 @@ private slots:
         }
         const QString before = lstatText(path);
         run.startWithDevice({}, wrapper);
-        QVERIFY2(run.finishBounded(), qPrintable(run.out + run.err));
+        QVERIFY2(run.finishBounded(), qPrintable(run.out() + run.err()));
         QCOMPARE(run.process.exitCode(), 1);
         QCOMPARE(run.errorLines().size(), 1);
-        QVERIFY2(run.errorLines()[0].startsWith("cannot read " + path + ": "), qPrintable(run.err));
-        QVERIFY2(!run.out.contains("data for mac"), qPrintable(run.out));
+        QVERIFY2(run.errorLines()[0].startsWith("cannot read " + path + ": "), qPrintable(run.err()));
+        QVERIFY2(!run.out().contains("data for mac"), qPrintable(run.out()));
         QCOMPARE(lstatText(path), before);
         QCOMPARE(QDir(run.dataFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                       QDir::NoDotAndDotDot,
@@ -978,7 +951,7 @@ private slots:
         QCOMPARE(run.process.exitCode(), 1);
         QCOMPARE(run.errorLines().size(), 1);
         QVERIFY2(run.errorLines()[0].startsWith("cannot open " + run.dataFolder() + "/panel.lock"),
-                 qPrintable(run.err));
+                 qPrintable(run.err()));
         QVERIFY(!QFileInfo::exists(target));
     }
 
@@ -1006,12 +979,12 @@ private slots:
         const QString lockBefore = lstatText(path);
         const QString storedBefore = lstatText(run.dataFolder() + "/config.ini");
         run.startWithDevice({}, wrapper);
-        QVERIFY2(run.finishBounded(), qPrintable(run.out + run.err));
+        QVERIFY2(run.finishBounded(), qPrintable(run.out() + run.err()));
         QCOMPARE(run.process.exitCode(), 1);
         QCOMPARE(run.errorLines(),
                  QStringList{"cannot open " + path + ": it is not a regular file"});
         QCOMPARE(run.classRequests(), QStringList());
-        QVERIFY2(!run.out.contains("Device found"), qPrintable(run.out));
+        QVERIFY2(!run.out().contains("Device found"), qPrintable(run.out()));
         QCOMPARE(lstatText(path), lockBefore);
         QCOMPARE(lstatText(run.dataFolder() + "/config.ini"), storedBefore);
         QCOMPARE(run.stateFile(), storedFile);
@@ -1036,7 +1009,7 @@ private slots:
             Run run(home.path());
             run.startWithDevice({}, wrapper, {"/bin/sh", "-c", "umask 0222 && exec \"$0\""});
             QVERIFY2(run.waitForLine("restore data for mac", 2),
-                     qPrintable(run.out + run.process.readAllStandardError()));
+                     qPrintable(run.out() + run.err()));
             run.stop();
         } else {
             QFile lock(lockPath);
@@ -1051,14 +1024,14 @@ private slots:
         Run first(home.path());
         first.startWithDevice({}, wrapper);
         QVERIFY2(first.waitForLine("restore data for mac", 2),
-                 qPrintable(first.out + first.process.readAllStandardError()));
+                 qPrintable(first.out() + first.err()));
         QTemporaryDir otherHome;
         Run second(otherHome.path(), home.path() + "/.local/share");
         second.startWithDevice({}, wrapper);
         QVERIFY(second.finish());
         QCOMPARE(second.process.exitCode(), 1);
         QCOMPARE(second.errorLines().size(), 1);
-        QVERIFY2(second.errorLines()[0].contains("already running"), qPrintable(second.err));
+        QVERIFY2(second.errorLines()[0].contains("already running"), qPrintable(second.err()));
         QCOMPARE(second.classRequests(), QStringList());
         QCOMPARE(first.process.state(), QProcess::Running);
         first.stop();
@@ -1085,7 +1058,7 @@ private slots:
         QStringList files = {"panel.lock"};
         if (device) {
             run.startWithDevice({}, {}, {"/bin/sh", "-c", script});
-            QVERIFY2(run.waitForInitialRequests(), qPrintable(run.err));
+            QVERIFY2(run.waitForInitialRequests(), qPrintable(run.err()));
             QCOMPARE(run.process.state(), QProcess::Running);
             const QString output = "/proc/" + QString::number(run.programPid()) + "/fd/1";
             QCOMPARE(QFile::symLinkTarget(output), QStringLiteral("/dev/null"));
@@ -1128,7 +1101,6 @@ private slots:
         QCOMPARE(run.process.exitCode(), 128 + SIGTERM);
         QCOMPARE(run.classRequests(), initialRequests);
         QCOMPARE(run.stateFile(), initialFile);
-        run.err += QString::fromUtf8(run.process.readAllStandardError());
         QCOMPARE(run.errorLines(), QStringList());
     }
 
@@ -1149,7 +1121,7 @@ private slots:
             file.write(name.toUtf8());
         }
         run.startWithDevice();
-        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out()));
         const QStringList files =
             QDir(run.dataFolder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
         run.stop();
@@ -1173,9 +1145,9 @@ private slots:
         env.insert("QT_DEBUG_PLUGINS", "1");
         run.process.setProcessEnvironment(env);
         run.startWithDevice();
-        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out()));
         run.stop();
-        const QString log = QString::fromUtf8(run.process.readAllStandardError());
+        const QString log = run.err();
         QStringList loaded;
         const QRegularExpression plugin("/imageformats/lib(\\w+)\\.so\" loaded library");
         for (auto match = plugin.globalMatch(log); match.hasNext();)
@@ -1190,9 +1162,9 @@ private slots:
         Run run(home.path());
         run.process.start(binary("zr4emu-run"),
                           {run.logPath(), binary("VestrelZR4"), "--no-such-option"});
-        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out));
+        QVERIFY2(run.waitForLine("restore data for mac", 2), qPrintable(run.out()));
         run.stop();
-        QVERIFY(!run.out.contains("no-such-option"));
+        QVERIFY(!run.out().contains("no-such-option"));
     }
 };
 

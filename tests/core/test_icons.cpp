@@ -14,10 +14,13 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <tuple>
 
@@ -145,6 +148,74 @@ QList<QImage> pictures(const QIcon& icon) {
         out << icon.pixmap(size, 1.0).toImage();
     return out;
 }
+
+// The name the tests give an icon file.
+const QString kIconName = QStringLiteral("icon_close.svg");
+
+// Puts at `path` an icon file: "narrow svg" and "wide svg", the same length
+// and size, a rectangle 10 or 20 pixels wide; "not an image"; or "16 MiB of
+// zeros" and "17 MiB of zeros", one at the loader's limit and one over it.
+bool makeIconFile(const QString& path, const QString& kind) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (kind.endsWith("MiB of zeros"))
+        return file.resize(qint64(kind.section(' ', 0, 0).toInt()) << 20);
+    if (kind == "not an image")
+        return file.write("<html>no picture here</html>\n") > 0;
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
+                           "<rect width=\"" +
+                           QByteArray(kind == "wide svg" ? "20" : "10") +
+                           "\" height=\"20\"/></svg>";
+    return file.write(svg) == svg.size();
+}
+
+timespec modified(const QString& path) {
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mtim;
+}
+
+bool sameTime(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Counts the opens of the files in a folder as the kernel reports them
+// (inotify): a file is read only after it is opened.
+class FolderOpens {
+public:
+    explicit FolderOpens(const QString& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0)
+            watch_ = ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN);
+    }
+    ~FolderOpens() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FolderOpens(const FolderOpens&) = delete;
+    FolderOpens& operator=(const FolderOpens&) = delete;
+
+    bool watching() const { return watch_ >= 0; }
+    // The opens of the file `name` since the last call.
+    int of(const QString& name) {
+        int count = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t got = 0;
+        while ((got = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && QFile::decodeName(event->name) == name)
+                    ++count;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    int fd_ = -1;
+    int watch_ = -1;
+};
 
 } // namespace
 
@@ -281,8 +352,8 @@ private slots:
         }
     }
 
-    // Every paint loads the icon again: a file changed in between shows as it
-    // now is, also within the same second and at the same length.
+    // A file changed between two paints shows as it now is, also within the
+    // same second and at the same length.
     void tintedPixmapFollowsTheFile() {
         QTemporaryDir dir;
         const QString path = dir.filePath("icon.svg");
@@ -296,6 +367,81 @@ private slots:
         QCOMPARE(big.pixelColor(30, 30), color);
         QVERIFY(QFile::remove(path));
         QVERIFY(tintedPixmap(path, color).isNull());
+    }
+
+    // An icon is read and decoded only when its file changed: painted again,
+    // a picture or a failed decode is reused, so that a paint costs the same
+    // whatever the file's size. The kernel's count of opens tells.
+    void unchangedIconIsNotReadAgain_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("opened"); // at the first paint
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("svg") << "narrow svg" << 1 << true;
+        QTest::newRow("16 MiB of zeros") << "16 MiB of zeros" << 1 << false;
+        QTest::newRow("not an image") << "not an image" << 1 << false;
+        QTest::newRow("larger than 16 MiB") << "17 MiB of zeros" << 0 << false;
+    }
+    void unchangedIconIsNotReadAgain() {
+        QFETCH(QString, kind);
+        QFETCH(int, opened);
+        QFETCH(bool, loads);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kIconName);
+        QVERIFY(makeIconFile(path, kind));
+        FolderOpens opens(dir.path());
+        QVERIFY2(opens.watching(), "inotify is not to be had here");
+        const QColor color("#568af2");
+        const QImage first = tintedPixmap(path, color).toImage();
+        QCOMPARE(!first.isNull(), loads);
+        QCOMPARE(opens.of(kIconName), opened);
+        for (int paint = 0; paint < 5; ++paint)
+            QCOMPARE(tintedPixmap(path, color).toImage(), first);
+        QCOMPARE(opens.of(kIconName), 0);
+    }
+
+    // A changed file is read again at the next paint, once, and shows as it
+    // now is: replaced by a rename, or rewritten in place at the same length
+    // once the file system's clock has moved on.
+    void changedIconIsReadAgain_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("svg replaced by a rename") << "narrow svg" << "rename";
+        QTest::newRow("svg rewritten in place, same length") << "narrow svg" << "in place";
+        QTest::newRow("zeros replaced by an svg") << "16 MiB of zeros" << "rename";
+    }
+    void changedIconIsReadAgain() {
+        QFETCH(QString, before);
+        QFETCH(QString, change);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(kIconName);
+        QVERIFY(makeIconFile(path, before));
+        const QColor color("#ff0000");
+        const QImage old = tintedPixmap(path, color).toImage();
+        FolderOpens opens(dir.path());
+        QVERIFY2(opens.watching(), "inotify is not to be had here");
+        if (change == "rename") {
+            QVERIFY(makeIconFile(path + ".new", "wide svg"));
+            QVERIFY(::rename(QFile::encodeName(path + ".new").constData(),
+                             QFile::encodeName(path).constData()) == 0);
+        } else {
+            const timespec was = modified(path);
+            QVERIFY(makeIconFile(path, "wide svg"));
+            // The same bytes again until the clock has moved on: a rewrite
+            // within one tick of it is what the check cannot see.
+            for (int tries = 0; tries < 1000 && sameTime(modified(path), was); ++tries) {
+                QThread::usleep(500);
+                QVERIFY(makeIconFile(path, "wide svg"));
+            }
+            QVERIFY(!sameTime(modified(path), was));
+        }
+        opens.of(kIconName); // the change's own opens
+        const QImage now = tintedPixmap(path, color).toImage();
+        QCOMPARE(opens.of(kIconName), 1);
+        QVERIFY(now != old);
+        QCOMPARE(now.pixelColor(15, 10), color); // inside the wide rectangle only
+        QCOMPARE(tintedPixmap(path, color).toImage(), now);
+        QCOMPARE(opens.of(kIconName), 0);
+        QCOMPARE(maxDifference(now, tintedByQt(path, color).toImage()), 0);
     }
 
     // The application's icon file is read whole and decoded from memory into

@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "gui/core/errors.h"
+#include "support/program_output.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,15 +50,16 @@ private slots:
                        .toUtf8());
         file.close();
         QProcess probe;
+        test::ProgramOutput output(probe);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("QT_SCALE_FACTOR");
         env.remove("QT_FONT_DPI");
         probe.setProcessEnvironment(env);
         probe.start(QCoreApplication::applicationDirPath() + "/display_scale_probe",
                     {"-platform", "offscreen:configfile=" + config});
-        QVERIFY(probe.waitForFinished(20000));
+        QVERIFY(output.waitForEnd(20000));
         QCOMPARE(probe.exitCode(), 0);
-        const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split('\n');
+        const QStringList lines = QString::fromUtf8(output.out).split('\n');
         QCOMPARE(lines.value(0), line);
         QCOMPARE(lines.value(1), "QT_SCALE_FACTOR=" + factor);
         QCOMPARE(lines.value(2), QStringLiteral("QT_FONT_DPI=96"));

@@ -1,4 +1,5 @@
 // The launcher runs a program against the emulated ZR4 and logs what it sent.
+#include "support/program_output.h"
 #include "vendor_id.h"
 
 #include <QtTest>
@@ -75,11 +76,12 @@ private slots:
         QVERIFY(dir.isValid());
         const QString logFile = dir.filePath("zr4.log");
         QProcess run;
+        vestrel::test::ProgramOutput output(run);
         run.start(bin("zr4emu-run"), options + QStringList{logFile} + program);
-        QVERIFY(run.waitForFinished(30000));
+        QVERIFY(output.waitForEnd(30000));
         QCOMPARE(run.exitStatus(), QProcess::NormalExit);
-        const QString out = QString::fromUtf8(run.readAllStandardOutput());
-        const QString err = QString::fromUtf8(run.readAllStandardError());
+        const QString out = QString::fromUtf8(output.out);
+        const QString err = QString::fromUtf8(output.err);
         QCOMPARE(run.exitCode(), status);
 
         QFile file(logFile);

@@ -3,12 +3,12 @@
 #include "gui/core/whole_file.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
+#include <QCache>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QPainter>
-#include <QPixmapCache>
 
 #include <algorithm>
 #include <functional>
@@ -22,6 +22,8 @@ namespace {
 constexpr qint64 kLargestImage = 16 * 1024 * 1024;
 // An icon file names its pictures in a list that may repeat one many times.
 constexpr int kMostIconPictures = 256;
+// Far above the icons of a window; a path beyond them is read again.
+constexpr int kMostKeptImages = 256;
 
 // An image file's bytes, read as any file the program is given: a pipe there
 // would stall the caller, and a device may never end. Anything but a regular
@@ -73,21 +75,42 @@ QPixmap firstPicture(const QByteArray& bytes, const QByteArray& format) {
     return pixmap;
 }
 
-// An image decoded by path and content, kept while unchanged bytes are read
-// again at every paint.
-QPixmap imagePixmap(const QString& path) {
-    const std::optional<QByteArray> bytes = imageBytes(path);
-    if (!bytes)
-        return QPixmap();
-    const QString key =
-        QStringLiteral("vestrel-image:") + QFileInfo(path).suffix() + ':' +
-        QString::fromLatin1(QCryptographicHash::hash(*bytes, QCryptographicHash::Sha1).toHex());
+// The last image decoded from each path, with the identity of the file it
+// came from. A file that did not decode is kept too, as a null pixmap, so an
+// icon is read and decoded again only when its file changed: a paint then
+// costs the same whatever the file's size.
+struct KeptImage {
+    whole_file::Identity identity;
     QPixmap pixmap;
-    if (QPixmapCache::find(key, &pixmap))
-        return pixmap;
-    pixmap = firstPicture(*bytes, suffixFormat(path));
-    if (!pixmap.isNull())
-        QPixmapCache::insert(key, pixmap);
+};
+
+QCache<QString, KeptImage>& keptImages() {
+    static QCache<QString, KeptImage> kept(kMostKeptImages);
+    // Pixmaps go before the application that made them.
+    static const bool clearedAtExit = [] {
+        qAddPostRoutine([] { keptImages().clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedAtExit);
+    return kept;
+}
+
+QPixmap imagePixmap(const QString& path) {
+    QCache<QString, KeptImage>& kept = keptImages();
+    const std::optional<whole_file::Identity> now = whole_file::identify(path);
+    if (!now || now->size > kLargestImage) {
+        kept.remove(path);
+        return QPixmap();
+    }
+    if (const KeptImage* image = kept.object(path); image && image->identity == *now)
+        return image->pixmap;
+    whole_file::Contents file = whole_file::read(path, kLargestImage);
+    if (file.status != whole_file::Contents::Status::Read) {
+        kept.remove(path);
+        return QPixmap();
+    }
+    const QPixmap pixmap = firstPicture(file.bytes, suffixFormat(path));
+    kept.insert(path, new KeptImage{file.identity, pixmap});
     return pixmap;
 }
 
