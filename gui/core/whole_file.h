@@ -15,8 +15,9 @@ namespace vestrel::whole_file {
 
 // What tells one state of a file from another without reading it: a file
 // replaced is another inode; one written in place has another size or
-// modification time. Blind only to a rewrite that keeps the size within one
-// tick of the file system's clock, or that sets the time back.
+// modification time. Blind only to a change that keeps the inode number and
+// the size within one tick of the file system's clock (written in place, or
+// removed and made again on the same number), or that sets the time back.
 struct Identity {
     quint64 device = 0;
     quint64 inode = 0;
