@@ -797,8 +797,6 @@ void TestCoreFiles::loopOfLinksIsNotReplaced() {
              (QStringList{"other.json", "pannel.json"}));
 }
 
-// Nesting beyond the limit is refused while reading, before the parsed value
-// is copied; text that only looks like nesting is not counted.
 // A file is read whole up to the limit and refused beyond it, also where its
 // size as the file system gives it is not what it holds: a file under /proc
 // says 0 bytes and holds more, as a file that grows while it is read.
@@ -843,6 +841,8 @@ void TestCoreFiles::wholeFileReadIsBounded() {
     }
 }
 
+// Nesting beyond the limit is refused while reading, before the parsed value
+// is copied; text that only looks like nesting is not counted.
 void TestCoreFiles::readFileLimitsNesting_data() {
     const int most = json_io::kDeepestNesting;
     QTest::addColumn<QByteArray>("bytes");

@@ -156,18 +156,17 @@ const QString kIconName = QStringLiteral("icon_close.svg");
 // and size, a rectangle 10 or 20 pixels wide; "not an image"; or "16 MiB of
 // zeros" and "17 MiB of zeros", one at the loader's limit and one over it.
 bool makeIconFile(const QString& path, const QString& kind) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (kind.endsWith("MiB of zeros"))
-        return file.resize(qint64(kind.section(' ', 0, 0).toInt()) << 20);
     if (kind == "not an image")
-        return file.write("<html>no picture here</html>\n") > 0;
-    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
+        return makeOddFile(path, kind);
+    if (kind.endsWith("MiB of zeros")) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) &&
+               file.resize(qint64(kind.section(' ', 0, 0).toInt()) << 20);
+    }
+    const QByteArray width = kind == "wide svg" ? "20" : "10";
+    return writeFile(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
                            "<rect width=\"" +
-                           QByteArray(kind == "wide svg" ? "20" : "10") +
-                           "\" height=\"20\"/></svg>";
-    return file.write(svg) == svg.size();
+                               width + "\" height=\"20\"/></svg>");
 }
 
 timespec modified(const QString& path) {

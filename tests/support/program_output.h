@@ -49,7 +49,9 @@ public:
         return waitUntil([this] { return process_.state() == QProcess::NotRunning; }, timeoutMs);
     }
     // Reads for `ms`, or until the program ends.
-    void readFor(int ms) { waitUntil([] { return false; }, ms); }
+    void readFor(int ms) {
+        waitUntil([] { return false; }, ms);
+    }
 
     // Everything read so far, each stream whole (merged channels: all in `out`).
     QByteArray out;
