@@ -19,6 +19,10 @@ namespace {
 constexpr char kTemporaryInfix[] = ".vestrel-tmp-";
 constexpr int kSuffixLength = 6;
 constexpr char kSuffixChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// The least one read asks for, and the most that a file's block size may
+// raise it to: a file system may report any block size.
+constexpr qint64 kPage = 4096;
+constexpr qint64 kLargestBlock = 1024 * 1024;
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -105,17 +109,22 @@ Contents read(const QString& path, qint64 limit) {
         return failed(Status::CannotRead, tooLarge);
     Contents contents;
     contents.identity = identityOf(info);
-    // Sized from the file, one byte over so that the read that finds its end
-    // needs no second buffer. The file may still grow while it is read: the
-    // buffer then doubles, up to one byte over the limit.
+    // The reported size only sizes the buffer. A kernel file may report 0 and
+    // answer a read past its start with the end, so that only a first read
+    // large enough gets it whole: no read asks for less than a page, or the
+    // file's block size. Then the read that finds the end of a file as large
+    // as it says needs no second buffer. A file that grows while it is read
+    // doubles the buffer, up to a read's worth over the limit.
+    const qint64 leastRead = std::clamp<qint64>(qint64(info.st_blksize), kPage, kLargestBlock);
     QByteArray& bytes = contents.bytes;
-    bytes.resize(qsizetype(info.st_size) + 1);
+    bytes.resize(qsizetype(info.st_size + leastRead));
     qsizetype filled = 0;
     for (;;) {
-        if (filled == bytes.size()) {
-            if (filled > limit)
-                return failed(Status::CannotRead, tooLarge);
-            bytes.resize(qsizetype(std::min<qint64>(qint64(filled) * 2, limit + 1)));
+        if (filled > limit)
+            return failed(Status::CannotRead, tooLarge);
+        if (bytes.size() - filled < leastRead) {
+            const qint64 grown = std::max<qint64>(qint64(filled) * 2, filled + leastRead);
+            bytes.resize(qsizetype(std::min<qint64>(grown, limit + leastRead)));
         }
         const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
         if (got < 0 && errno == EINTR)

@@ -45,7 +45,8 @@ struct Contents {
 // Reads the regular file at `path` (a link to one is followed) if it holds at
 // most `limit` bytes. A pipe, a device or a folder is refused without being
 // read, so nothing outside can stall the caller or make it hold more than
-// `limit` bytes. The buffer is sized from the file before it is read.
+// `limit` bytes and one read's worth. The size the file reports only sizes
+// the buffer: what counts is what reading it to its end gives.
 Contents read(const QString& path, qint64 limit);
 
 // The identity of the regular file at `path` (a link to one is followed),

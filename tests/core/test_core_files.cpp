@@ -799,7 +799,9 @@ void TestCoreFiles::loopOfLinksIsNotReplaced() {
 
 // A file is read whole up to the limit and refused beyond it, also where its
 // size as the file system gives it is not what it holds: a file under /proc
-// says 0 bytes and holds more, as a file that grows while it is read.
+// says 0 bytes and holds more, as a file that grows while it is read, and one
+// under /proc/sys answers a read past its start with the end, so that only a
+// first read large enough gets its bytes.
 void TestCoreFiles::wholeFileReadIsBounded_data() {
     QTest::addColumn<QString>("path"); // empty: a file of `size` bytes
     QTest::addColumn<int>("size");
@@ -812,6 +814,8 @@ void TestCoreFiles::wholeFileReadIsBounded_data() {
     QTest::newRow("0 bytes said, more held") << "/proc/self/cmdline" << 0 << (1 << 20) << true;
     QTest::newRow("0 bytes said, more than the limit held")
         << "/proc/self/cmdline" << 0 << 3 << false;
+    QTest::newRow("0 bytes said, a read past the start gives the end")
+        << "/proc/sys/kernel/pid_max" << 0 << (1 << 20) << true;
 }
 
 void TestCoreFiles::wholeFileReadIsBounded() {
