@@ -51,8 +51,15 @@ QString followLinks(const QString& path) {
 }
 
 Identity identityOf(const struct stat& info) {
-    return {quint64(info.st_dev), quint64(info.st_ino), qint64(info.st_size),
-            qint64(info.st_mtim.tv_sec), qint64(info.st_mtim.tv_nsec)};
+    Identity identity;
+    identity.device = quint64(info.st_dev);
+    identity.inode = quint64(info.st_ino);
+    identity.size = qint64(info.st_size);
+    identity.modifiedSeconds = qint64(info.st_mtim.tv_sec);
+    identity.modifiedNanoseconds = qint64(info.st_mtim.tv_nsec);
+    identity.changedSeconds = qint64(info.st_ctim.tv_sec);
+    identity.changedNanoseconds = qint64(info.st_ctim.tv_nsec);
+    return identity;
 }
 
 bool writeAll(int fd, const QByteArray& bytes) {

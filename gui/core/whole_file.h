@@ -14,21 +14,26 @@
 namespace vestrel::whole_file {
 
 // What tells one state of a file from another without reading it: a file
-// replaced is another inode; one written in place has another size or
-// modification time. Blind only to a change that keeps the inode number and
-// the size within one tick of the file system's clock (written in place, or
-// removed and made again on the same number), or that sets the time back.
+// replaced is another inode, and every change to a file, of its bytes or its
+// times, sets its status-change time, which no program can set (`cp -p` or
+// `tar` give a copy its source's modification time, not this one). Blind only
+// to a change within one tick of the file system's clock that keeps the inode
+// number and the size: a rewrite in place, or a file removed and made again
+// on the same number.
 struct Identity {
     quint64 device = 0;
     quint64 inode = 0;
     qint64 size = 0;
     qint64 modifiedSeconds = 0;
     qint64 modifiedNanoseconds = 0;
+    qint64 changedSeconds = 0;
+    qint64 changedNanoseconds = 0;
 
     friend bool operator==(const Identity& a, const Identity& b) {
         return a.device == b.device && a.inode == b.inode && a.size == b.size &&
                a.modifiedSeconds == b.modifiedSeconds &&
-               a.modifiedNanoseconds == b.modifiedNanoseconds;
+               a.modifiedNanoseconds == b.modifiedNanoseconds &&
+               a.changedSeconds == b.changedSeconds && a.changedNanoseconds == b.changedNanoseconds;
     }
     friend bool operator!=(const Identity& a, const Identity& b) { return !(a == b); }
 };

@@ -18,6 +18,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -153,8 +154,9 @@ QList<QImage> pictures(const QIcon& icon) {
 const QString kIconName = QStringLiteral("icon_close.svg");
 
 // Puts at `path` an icon file: "narrow svg" and "wide svg", the same length
-// and size, a rectangle 10 or 20 pixels wide; "not an image"; or "16 MiB of
-// zeros" and "17 MiB of zeros", one at the loader's limit and one over it.
+// and size, a rectangle 10 or 20 pixels wide; "N px svg", a square that a
+// few bytes make N pixels wide; "not an image"; or "16 MiB of zeros" and
+// "17 MiB of zeros", one at the loader's limit and one over it.
 bool makeIconFile(const QString& path, const QString& kind) {
     if (kind == "not an image")
         return makeOddFile(path, kind);
@@ -163,16 +165,23 @@ bool makeIconFile(const QString& path, const QString& kind) {
         return file.open(QIODevice::WriteOnly) &&
                file.resize(qint64(kind.section(' ', 0, 0).toInt()) << 20);
     }
-    const QByteArray width = kind == "wide svg" ? "20" : "10";
-    return writeFile(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">"
-                           "<rect width=\"" +
-                               width + "\" height=\"20\"/></svg>");
+    const QByteArray side = kind.endsWith(" px svg") ? kind.section(' ', 0, 0).toLatin1() : "20";
+    const QByteArray width = kind == "narrow svg" ? "10" : side;
+    return writeFile(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side +
+                               "\" height=\"" + side + "\"><rect width=\"" + width +
+                               "\" height=\"" + side + "\"/></svg>");
 }
 
-timespec modified(const QString& path) {
+struct stat status(const QString& path) {
     struct stat info {};
     ::stat(QFile::encodeName(path).constData(), &info);
-    return info.st_mtim;
+    return info;
+}
+
+// Sets the file's modification time, as `cp -p` or `tar` do.
+bool setModified(const QString& path, const timespec& time) {
+    const timespec times[2] = {{0, UTIME_OMIT}, time};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
 bool sameTime(const timespec& a, const timespec& b) {
@@ -399,48 +408,117 @@ private slots:
     }
 
     // A changed file is read again at the next paint, once, and shows as it
-    // now is: replaced by a rename, or rewritten in place at the same length
-    // once the file system's clock has moved on.
+    // now is: replaced by a rename, rewritten in place, or removed and made
+    // again, at the same length, and with the same modification time where
+    // a tool set it back (`cp -p`, `tar`). Each change waits for the file
+    // system's clock to move on: one within a tick of it, on the same inode
+    // number, is what the check cannot see.
     void changedIconIsReadAgain_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("change");
-        QTest::newRow("svg replaced by a rename") << "narrow svg" << "rename";
-        QTest::newRow("svg rewritten in place, same length") << "narrow svg" << "in place";
-        QTest::newRow("zeros replaced by an svg") << "16 MiB of zeros" << "rename";
+        QTest::addColumn<bool>("timeKept"); // the modification time set back
+        QTest::newRow("svg replaced by a rename") << "narrow svg" << "rename" << false;
+        QTest::newRow("svg rewritten in place, same length")
+            << "narrow svg" << "in place" << false;
+        QTest::newRow("zeros replaced by an svg") << "16 MiB of zeros" << "rename" << false;
+        QTest::newRow("svg rewritten in place, same length and time")
+            << "narrow svg" << "in place" << true;
+        QTest::newRow("svg renamed over it, same length and time")
+            << "narrow svg" << "rename" << true;
+        QTest::newRow("svg removed and made again, same length and time")
+            << "narrow svg" << "made again" << true;
     }
     void changedIconIsReadAgain() {
         QFETCH(QString, before);
         QFETCH(QString, change);
+        QFETCH(bool, timeKept);
         QTemporaryDir dir;
         const QString path = dir.filePath(kIconName);
         QVERIFY(makeIconFile(path, before));
         const QColor color("#ff0000");
         const QImage old = tintedPixmap(path, color).toImage();
+        const struct stat was = status(path);
         FolderOpens opens(dir.path());
         QVERIFY2(opens.watching(), "inotify is not to be had here");
-        if (change == "rename") {
-            QVERIFY(makeIconFile(path + ".new", "wide svg"));
-            QVERIFY(::rename(QFile::encodeName(path + ".new").constData(),
-                             QFile::encodeName(path).constData()) == 0);
-        } else {
-            const timespec was = modified(path);
-            QVERIFY(makeIconFile(path, "wide svg"));
-            // The same bytes again until the clock has moved on: a rewrite
-            // within one tick of it is what the check cannot see.
-            for (int tries = 0; tries < 1000 && sameTime(modified(path), was); ++tries) {
+        const QString made = change == "rename" ? path + ".new" : path;
+        // What the change moves, beside the inode of a renamed file: the time
+        // of the last change when the modification time is set back.
+        const auto moved = [&] {
+            const struct stat now = status(path);
+            return change == "rename" || !sameTime(timeKept ? now.st_ctim : now.st_mtim,
+                                                   timeKept ? was.st_ctim : was.st_mtim);
+        };
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (tries > 0)
                 QThread::usleep(500);
-                QVERIFY(makeIconFile(path, "wide svg"));
-            }
-            QVERIFY(!sameTime(modified(path), was));
+            if (change == "made again")
+                QVERIFY(QFile::remove(path));
+            QVERIFY(makeIconFile(made, "wide svg"));
+            if (timeKept)
+                QVERIFY(setModified(made, was.st_mtim));
+            if (change == "rename")
+                QVERIFY(::rename(QFile::encodeName(made).constData(),
+                                 QFile::encodeName(path).constData()) == 0);
+            if (moved())
+                break;
         }
+        QVERIFY(moved());
+        const struct stat now = status(path);
+        if (timeKept) {
+            QCOMPARE(now.st_size, was.st_size);
+            QVERIFY(sameTime(now.st_mtim, was.st_mtim));
+        }
+        if (change == "in place")
+            QCOMPARE(now.st_ino, was.st_ino);
+        if (change == "rename")
+            QVERIFY(now.st_ino != was.st_ino);
         opens.of(kIconName); // the change's own opens
-        const QImage now = tintedPixmap(path, color).toImage();
+        const QImage image = tintedPixmap(path, color).toImage();
         QCOMPARE(opens.of(kIconName), 1);
-        QVERIFY(now != old);
-        QCOMPARE(now.pixelColor(15, 10), color); // inside the wide rectangle only
-        QCOMPARE(tintedPixmap(path, color).toImage(), now);
+        QVERIFY(image != old);
+        QCOMPARE(image.pixelColor(15, 10), color); // inside the wide rectangle only
+        QCOMPARE(tintedPixmap(path, color).toImage(), image);
         QCOMPARE(opens.of(kIconName), 0);
-        QCOMPARE(maxDifference(now, tintedByQt(path, color).toImage()), 0);
+        QCOMPARE(maxDifference(image, tintedByQt(path, color).toImage()), 0);
+    }
+
+    // The pictures kept hold at most 10 MiB: painted again, the icons painted
+    // last are not read again while those before them are, and a picture
+    // larger than all of it is read at every paint. Each icon is a few bytes
+    // that declare its size; the second round goes in reverse order.
+    void keptIconsAreBoundedInBytes_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("openedAgain"); // of each, last painted first
+        QTest::newRow("four of 20 px") << "20 px svg" << QList<int>{0, 0, 0, 0};
+        QTest::newRow("four of 1000 px, 4 MB each") << "1000 px svg" << QList<int>{0, 0, 1, 1};
+        QTest::newRow("two of 2000 px, 16 MB each") << "2000 px svg" << QList<int>{1, 1};
+    }
+    void keptIconsAreBoundedInBytes() {
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, openedAgain);
+        QTemporaryDir dir;
+        FolderOpens opens(dir.path());
+        QVERIFY2(opens.watching(), "inotify is not to be had here");
+        const QColor color("#568af2");
+        QStringList names;
+        for (int i = 0; i < openedAgain.size(); ++i) {
+            names << QStringLiteral("icon_%1.svg").arg(i);
+            QVERIFY(makeIconFile(dir.filePath(names.last()), kind));
+        }
+        for (const QString& name : names) {
+            opens.of(name);
+            QVERIFY(!tintedPixmap(dir.filePath(name), color).isNull());
+            QCOMPARE(opens.of(name), 1);
+        }
+        QList<int> opened;
+        for (auto name = names.crbegin(); name != names.crend(); ++name) {
+            const QImage image = tintedPixmap(dir.filePath(*name), color).toImage();
+            opened << opens.of(*name);
+            const int side = kind.section(' ', 0, 0).toInt();
+            QCOMPARE(image.size(), QSize(side, side));
+            QCOMPARE(image.pixelColor(side - 1, side - 1), color);
+        }
+        QCOMPARE(opened, openedAgain);
     }
 
     // The application's icon file is read whole and decoded from memory into

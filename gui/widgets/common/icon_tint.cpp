@@ -22,8 +22,10 @@ namespace {
 constexpr qint64 kLargestImage = 16 * 1024 * 1024;
 // An icon file names its pictures in a list that may repeat one many times.
 constexpr int kMostIconPictures = 256;
-// Far above the icons of a window; a path beyond them is read again.
-constexpr int kMostKeptImages = 256;
+// The bytes the kept images may hold, as Qt's own pixmap cache has by default:
+// the icons of a window many times over. Beyond it the least recently painted
+// go, and a picture larger than all of it is decoded again at each paint.
+constexpr qsizetype kKeptImageBytes = 10 * 1024 * 1024;
 
 // An image file's bytes, read as any file the program is given: a pipe there
 // would stall the caller, and a device may never end. Anything but a regular
@@ -84,8 +86,15 @@ struct KeptImage {
     QPixmap pixmap;
 };
 
+// What keeping an image costs, in bytes: its pixels, and the record and path
+// around them, so that failures, which hold no pixels, are bounded too.
+qsizetype keptBytes(const QString& path, const QPixmap& pixmap) {
+    const qint64 pixels = qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8;
+    return qsizetype(pixels + qint64(sizeof(KeptImage)) + path.size() * qint64(sizeof(QChar)));
+}
+
 QCache<QString, KeptImage>& keptImages() {
-    static QCache<QString, KeptImage> kept(kMostKeptImages);
+    static QCache<QString, KeptImage> kept(kKeptImageBytes);
     // Pixmaps go before the application that made them.
     static const bool clearedAtExit = [] {
         qAddPostRoutine([] { keptImages().clear(); });
@@ -110,7 +119,11 @@ QPixmap imagePixmap(const QString& path) {
         return QPixmap();
     }
     const QPixmap pixmap = firstPicture(file.bytes, suffixFormat(path));
-    kept.insert(path, new KeptImage{file.identity, pixmap});
+    const qsizetype bytes = keptBytes(path, pixmap);
+    if (bytes <= kKeptImageBytes)
+        kept.insert(path, new KeptImage{file.identity, pixmap}, bytes);
+    else
+        kept.remove(path);
     return pixmap;
 }
 

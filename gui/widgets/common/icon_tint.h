@@ -14,7 +14,8 @@ namespace vestrel {
 // Loads an image at its natural size and paints every pixel in one colour,
 // keeping each pixel's alpha. A file that does not load gives a null pixmap.
 // The file is read again only when it changed (see whole_file::Identity);
-// until then the last picture, or the last failure, is reused.
+// until then the last picture, or the last failure, is reused, as long as
+// the recent pictures fit in 10 MiB: a larger one is read at each paint.
 QPixmap tintedPixmap(const QString& path, const QColor& color);
 
 // Loads a PNG file without asking the image plug-ins about it. A file that does
