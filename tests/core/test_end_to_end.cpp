@@ -168,12 +168,14 @@ public:
     QString err() const { return QString::fromUtf8(output.err); }
     QStringList lines() const { return out().split('\n', Qt::SkipEmptyParts); }
     // Standard error without what Qt warns about this environment and what the
-    // launcher's test bed says when the device leaves it.
+    // launcher's test bed says when the device leaves it, or when the program
+    // ends while the test bed still serves its device file.
     QStringList errorLines() const {
         QStringList lines;
         for (const QString& line : err().split('\n', Qt::SkipEmptyParts))
             if (!line.startsWith("QStandardPaths: ") && !line.startsWith("qt.") &&
-                !line.startsWith("ERROR: uevent_sender_send"))
+                !line.startsWith("ERROR: uevent_sender_send") &&
+                !line.endsWith("Destroying IoctlClient with open stream!"))
                 lines << line;
         return lines;
     }
@@ -352,6 +354,11 @@ const QByteArray storedFile = "[DEFAULT]\nmicvolume = 40\nmicint = 1\nmic20db = 
 class EndToEndTest : public QObject {
     Q_OBJECT
 private slots:
+    // The program's own output is read, never printed here: a warning in this
+    // log is the test's own, such as a stream asked of a program that has
+    // none, and would hide those that matter among its repeats.
+    void init() { QTest::failOnWarning(QRegularExpression(QStringLiteral("."))); }
+
     void firstStartThenRestart() {
         QTemporaryDir home;
         {

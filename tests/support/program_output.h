@@ -58,9 +58,14 @@ public:
     QByteArray err;
 
 private:
+    // Only the streams the program has: asked for one it merged or
+    // forwarded, Qt prints a warning at every poll.
     void take() {
-        out += process_.readAllStandardOutput();
-        err += process_.readAllStandardError();
+        const QProcess::ProcessChannelMode mode = process_.processChannelMode();
+        if (mode != QProcess::ForwardedChannels && mode != QProcess::ForwardedOutputChannel)
+            out += process_.readAllStandardOutput();
+        if (mode == QProcess::SeparateChannels || mode == QProcess::ForwardedOutputChannel)
+            err += process_.readAllStandardError();
     }
 
     QProcess& process_;
